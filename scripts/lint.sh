@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Format, floors, headers that compile alone, and clang-tidy over the sources.
+set -euo pipefail
+build=${1:-build/release}
+cd "$(dirname "$0")/.."
+mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+echo "lint: format"
+clang-format --dry-run --Werror "${sources[@]}"
+echo "lint: floors"
+python3 scripts/floors.py src
+echo "lint: headers"
+flags=$(pkg-config --cflags lua5.3-c++ sdl2 freetype2 icu-uc)
+git ls-files 'src/*.h' | xargs -P "$(nproc)" -I{} sh -c \
+    "echo '#include \"\${1#src/}\"' | g++ -std=c++20 -fsyntax-only -Wall -Werror -Isrc $flags -x c++ - || { echo \"lint: \$1 does not compile alone\"; exit 255; }" _ {}
+echo "lint: clang-tidy"
+git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 8 clang-tidy -p "$build" --quiet 2>/dev/null \
+    | grep -E 'warning:|error:' && { echo "lint: clang-tidy found problems"; exit 1; } || true
+echo "lint: clean"

@@ -1,0 +1,277 @@
+#include "base/Value.h"
+
+#include "base/Error.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+
+namespace Orrin {
+
+Value::Value(std::shared_ptr<ScriptHandle> v) {
+    if (v) {
+        m_data = std::move(v);
+    }
+}
+Value::Value(std::shared_ptr<ValueList> v) {
+    if (v) {
+        m_data = std::move(v);
+    }
+}
+Value::Value(std::shared_ptr<ValueMap> v) {
+    if (v) {
+        m_data = std::move(v);
+    }
+}
+Value::Value(std::shared_ptr<Boxed> v) {
+    if (v) {
+        m_data = std::move(v);
+    }
+}
+
+bool Value::isNumber() const {
+    switch (kind()) {
+        case ValueKind::Int32:
+        case ValueKind::Int64:
+        case ValueKind::Float:
+        case ValueKind::Double: return true;
+        default: return false;
+    }
+}
+
+namespace {
+[[noreturn]] void WrongKind(const Value& v, std::string_view wanted) {
+    Throw(ErrorKind::InvalidCast, fmt::format("expected {}, got {}", wanted, v.Describe()));
+}
+}  // namespace
+
+bool Value::AsBool() const {
+    if (auto* b = std::get_if<bool>(&m_data)) {
+        return *b;
+    }
+    WrongKind(*this, "a boolean");
+}
+
+std::int64_t Value::AsInteger() const {
+    switch (kind()) {
+        case ValueKind::Int32: return std::get<std::int32_t>(m_data);
+        case ValueKind::Int64: return std::get<std::int64_t>(m_data);
+        case ValueKind::Float:
+        case ValueKind::Double: {
+            double d = AsNumber();
+            if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.2e18) {
+                return static_cast<std::int64_t>(d);
+            }
+            WrongKind(*this, "an integer");
+        }
+        default: WrongKind(*this, "an integer");
+    }
+}
+
+double Value::AsNumber() const {
+    switch (kind()) {
+        case ValueKind::Int32: return std::get<std::int32_t>(m_data);
+        case ValueKind::Int64: return static_cast<double>(std::get<std::int64_t>(m_data));
+        case ValueKind::Float: return std::get<float>(m_data);
+        case ValueKind::Double: return std::get<double>(m_data);
+        default: WrongKind(*this, "a number");
+    }
+}
+
+const std::string& Value::AsString() const {
+    if (auto* s = std::get_if<std::string>(&m_data)) {
+        return *s;
+    }
+    WrongKind(*this, "text");
+}
+
+Ref<Mortal> Value::AsObject() const {
+    if (isNil()) {
+        return {};
+    }
+    if (auto* r = std::get_if<Ref<Mortal>>(&m_data)) {
+        return *r;
+    }
+    WrongKind(*this, "an object");
+}
+
+const std::shared_ptr<ScriptHandle>& Value::AsScript() const {
+    if (auto* s = std::get_if<std::shared_ptr<ScriptHandle>>(&m_data)) {
+        return *s;
+    }
+    WrongKind(*this, "a script value");
+}
+
+const std::shared_ptr<ValueList>& Value::AsList() const {
+    if (auto* s = std::get_if<std::shared_ptr<ValueList>>(&m_data)) {
+        return *s;
+    }
+    WrongKind(*this, "a list");
+}
+
+const std::shared_ptr<ValueMap>& Value::AsMap() const {
+    if (auto* s = std::get_if<std::shared_ptr<ValueMap>>(&m_data)) {
+        return *s;
+    }
+    WrongKind(*this, "a map");
+}
+
+const std::shared_ptr<Boxed>& Value::AsBoxed() const {
+    if (auto* s = std::get_if<std::shared_ptr<Boxed>>(&m_data)) {
+        return *s;
+    }
+    WrongKind(*this, "a native value");
+}
+
+bool operator==(const Value& a, const Value& b) {
+    if (a.isNumber() && b.isNumber()) {
+        if (a.isInteger() && b.isInteger()) {
+            return a.AsInteger() == b.AsInteger();
+        }
+        return a.AsNumber() == b.AsNumber();
+    }
+    if (a.kind() != b.kind()) {
+        return false;
+    }
+    switch (a.kind()) {
+        case ValueKind::Script: return a.AsScript()->SameAs(*b.AsScript());
+        case ValueKind::List: return a.AsList() == b.AsList();
+        case ValueKind::Map: return a.AsMap() == b.AsMap();
+        case ValueKind::Boxed: return a.AsBoxed() == b.AsBoxed();
+        default: return a.m_data == b.m_data;
+    }
+}
+
+std::size_t Value::Hash() const {
+    switch (kind()) {
+        case ValueKind::Nil: return 0;
+        case ValueKind::Bool: return std::hash<bool>()(AsBool());
+        case ValueKind::Int32:
+        case ValueKind::Int64:
+        case ValueKind::Float:
+        case ValueKind::Double: {
+            double d = AsNumber();
+            if (d == std::floor(d) && std::fabs(d) < 9.2e18) {
+                return std::hash<std::int64_t>()(static_cast<std::int64_t>(d));
+            }
+            return std::hash<double>()(d);
+        }
+        case ValueKind::String: return std::hash<std::string>()(AsString());
+        case ValueKind::Object: return std::get<Ref<Mortal>>(m_data).Hash();
+        case ValueKind::Script: return AsScript()->Hash();
+        case ValueKind::List: return std::hash<const void*>()(AsList().get());
+        case ValueKind::Map: return std::hash<const void*>()(AsMap().get());
+        case ValueKind::Boxed: return std::hash<const void*>()(AsBoxed().get());
+        default: return static_cast<std::size_t>(kind());
+    }
+}
+
+std::string_view Value::KindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Nil: return "nil";
+        case ValueKind::Bool: return "boolean";
+        case ValueKind::Int32: return "int";
+        case ValueKind::Int64: return "long";
+        case ValueKind::Float: return "float";
+        case ValueKind::Double: return "double";
+        case ValueKind::String: return "string";
+        case ValueKind::Vector2: return "Vector2";
+        case ValueKind::Vector3: return "Vector3";
+        case ValueKind::Vector4: return "Vector4";
+        case ValueKind::Quaternion: return "Quaternion";
+        case ValueKind::Color: return "Color";
+        case ValueKind::Object: return "object";
+        case ValueKind::Script: return "script value";
+        case ValueKind::List: return "list";
+        case ValueKind::Map: return "map";
+        case ValueKind::Boxed: return "native value";
+    }
+    return "value";
+}
+
+std::string Value::Describe() const {
+    switch (kind()) {
+        case ValueKind::Nil: return "nil";
+        case ValueKind::Bool: return AsBool() ? "true" : "false";
+        case ValueKind::Int32:
+        case ValueKind::Int64: return fmt::format("{}", AsInteger());
+        case ValueKind::Float: return fmt::format("{}", std::get<float>(m_data));
+        case ValueKind::Double: return fmt::format("{}", std::get<double>(m_data));
+        case ValueKind::String: return fmt::format("\"{}\"", AsString());
+        case ValueKind::Object: {
+            const auto& ref = std::get<Ref<Mortal>>(m_data);
+            if (auto* object = ref.TryGet()) {
+                return fmt::format("{} (id {})", object->TypeName(), object->instanceId());
+            }
+            return ref.destroyed() ? "destroyed object" : "nil";
+        }
+        case ValueKind::Script: return std::string(AsScript()->KindName());
+        case ValueKind::Boxed: return std::string(AsBoxed()->TypeName());
+        default: return std::string(KindName(kind()));
+    }
+}
+
+const Value& ValueList::At(std::int64_t index) const {
+    if (index < 0 || index >= static_cast<std::int64_t>(m_items.size())) {
+        ThrowIndex(index, static_cast<long long>(m_items.size()));
+    }
+    return m_items[static_cast<std::size_t>(index)];
+}
+
+void ValueList::Set(std::int64_t index, Value value) {
+    At(index);
+    m_items[static_cast<std::size_t>(index)] = std::move(value);
+}
+
+void ValueList::Insert(std::int64_t index, Value value) {
+    if (index < 0 || index > static_cast<std::int64_t>(m_items.size())) {
+        ThrowIndex(index, static_cast<long long>(m_items.size()) + 1);
+    }
+    m_items.insert(m_items.begin() + index, std::move(value));
+}
+
+void ValueList::RemoveAt(std::int64_t index) {
+    At(index);
+    m_items.erase(m_items.begin() + index);
+}
+
+const Value* ValueMap::Find(const Value& key) const {
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+}
+
+void ValueMap::Set(const Value& key, Value value) {
+    if (key.isNil()) {
+        ThrowArgumentNull("key");
+    }
+    auto [it, added] = m_index.try_emplace(key, m_entries.size());
+    if (added) {
+        m_entries.emplace_back(key, std::move(value));
+    } else {
+        m_entries[it->second].second = std::move(value);
+    }
+}
+
+bool ValueMap::Remove(const Value& key) {
+    auto it = m_index.find(key);
+    if (it == m_index.end()) {
+        return false;
+    }
+    std::size_t position = it->second;
+    m_index.erase(it);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(position));
+    for (auto& [k, slot] : m_index) {
+        if (slot > position) {
+            --slot;
+        }
+    }
+    return true;
+}
+
+void ValueMap::Clear() {
+    m_entries.clear();
+    m_index.clear();
+}
+
+}  // namespace Orrin
