@@ -96,6 +96,8 @@ protected:
     /// The connection whose events are current; 0 accepts none but unnamed ones.
     std::uint64_t currentConnection() const { return m_connection; }
     void setCurrentConnection(std::uint64_t id) { m_connection = id; }
+    /// Expires when this socket is destroyed: code that raises listeners checks it afterwards.
+    std::weak_ptr<char> aliveToken() const { return m_alive; }
 
 private:
     ReadyState m_ReadyState = ReadyState::None;
