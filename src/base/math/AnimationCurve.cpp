@@ -56,12 +56,12 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
 }
 
 void AnimationCurve::setKeys(std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    m_keys.clear();
     for (const Keyframe& key : keys) {
         Checked(key);
     }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    m_keys.clear();
     for (const Keyframe& key : keys) {
         if (!m_keys.empty() && m_keys.back().time == key.time) {
             m_keys.back() = key;
