@@ -1,6 +1,7 @@
 #include "base/math/Mathf.h"
 
 #include "base/Error.h"
+#include "base/math/VectorAlgorithms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,27 +79,7 @@ float SmoothStep(float from, float to, float t) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                  float deltaTime) {
-    if (!(deltaTime > 0.0f)) {
-        return current;
-    }
-    // A critically damped spring, integrated exactly but for the exponential, which a
-    // polynomial stands in for (accurate to well under a percent for the steps games take).
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float goal = target;
-    float maxChange = maxSpeed * smoothTime;
-    float change = Clamp(current - target, -maxChange, maxChange);
-    target = current - change;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((goal - current > 0.0f) == (output > goal)) {
-        output = goal;
-        velocity = 0.0f;
-    }
-    return output;
+    return VectorAlgorithms::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,

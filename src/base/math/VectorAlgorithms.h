@@ -60,12 +60,26 @@ float Angle(V from, V to) {
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
 
+// A number is a vector of one component to the spring below.
+inline float Dot(float a, float b) {
+    return a * b;
+}
+inline float ClampMagnitude(float v, float maxLength) {
+    return Mathf::Clamp(v, -maxLength, maxLength);
+}
+template <class V>
+float Dot(V a, V b) {
+    return V::Dot(a, b);
+}
+
+/// A critically damped spring, integrated exactly but for the exponential, which a polynomial
+/// stands in for (well under a percent off for the steps games take). The change per step is
+/// clamped by length to what `maxSpeed` allows, and the result never passes the target.
 template <class V>
 V SmoothDamp(V current, V target, V& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     if (!(deltaTime > 0.0f)) {
         return current;
     }
-    // The same spring as the scalar form, with the change clamped by length.
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -76,9 +90,9 @@ V SmoothDamp(V current, V target, V& velocity, float smoothTime, float maxSpeed,
     V temp = (velocity + change * omega) * deltaTime;
     velocity = (velocity - temp * omega) * decay;
     V output = target + (change + temp) * decay;
-    if (V::Dot(goal - current, output - goal) > 0.0f) {
+    if (Dot(goal - current, output - goal) > 0.0f) {
         output = goal;
-        velocity = V::Zero();
+        velocity = V{};
     }
     return output;
 }
