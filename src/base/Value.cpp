@@ -338,34 +338,56 @@ void ValueList::RemoveAt(std::int64_t index) {
     m_items.erase(m_items.begin() + index);
 }
 
-const Value* ValueMap::Find(const Value& key) const {
+std::ptrdiff_t ValueMap::Position(const Value& key) const {
+    if (m_index.empty()) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].first == key) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
     auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+    return it == m_index.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
 }
 
-void ValueMap::Set(const Value& key, Value value) {
+const Value* ValueMap::Find(const Value& key) const {
+    std::ptrdiff_t position = Position(key);
+    return position < 0 ? nullptr : &m_entries[static_cast<std::size_t>(position)].second;
+}
+
+void ValueMap::Set(Value key, Value value) {
     if (key.isNil()) {
         ThrowArgumentNull("key");
     }
-    auto [it, added] = m_index.try_emplace(key, m_entries.size());
-    if (added) {
-        m_entries.emplace_back(key, std::move(value));
-    } else {
-        m_entries[it->second].second = std::move(value);
+    std::ptrdiff_t position = Position(key);
+    if (position >= 0) {
+        m_entries[static_cast<std::size_t>(position)].second = std::move(value);
+        return;
+    }
+    if (!m_index.empty()) {
+        m_index.emplace(key, m_entries.size());
+    }
+    m_entries.emplace_back(std::move(key), std::move(value));
+    if (m_index.empty() && m_entries.size() > IndexFrom) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            m_index.emplace(m_entries[i].first, i);
+        }
     }
 }
 
 bool ValueMap::Remove(const Value& key) {
-    auto it = m_index.find(key);
-    if (it == m_index.end()) {
+    std::ptrdiff_t position = Position(key);
+    if (position < 0) {
         return false;
     }
-    std::size_t position = it->second;
-    m_index.erase(it);
-    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(position));
-    for (auto& [k, slot] : m_index) {
-        if (slot > position) {
-            --slot;
+    m_entries.erase(m_entries.begin() + position);
+    if (!m_index.empty()) {
+        m_index.erase(key);
+        for (auto& [k, slot] : m_index) {
+            if (slot > static_cast<std::size_t>(position)) {
+                --slot;
+            }
         }
     }
     return true;

@@ -160,21 +160,26 @@ private:
 };
 
 /// A map of values that keeps insertion order, shared by handle (what JSON objects read as).
+/// Small maps are searched in order; a hash index is kept once a map grows past a few entries.
 class ValueMap {
 public:
     std::size_t Count() const { return m_entries.size(); }
     /// The value under `key`, or null.
     const Value* Find(const Value& key) const;
     bool Contains(const Value& key) const { return Find(key) != nullptr; }
-    /// Adds or replaces; a replaced key keeps its place.
-    void Set(const Value& key, Value value);
+    /// Adds or replaces; a replaced key keeps its place. A nil key throws `ArgumentNull`.
+    void Set(Value key, Value value);
     bool Remove(const Value& key);
     void Clear();
     const std::vector<std::pair<Value, Value>>& entries() const { return m_entries; }
 
 private:
+    static constexpr std::size_t IndexFrom = 8;  // entries searched in order up to this count
+    std::ptrdiff_t Position(const Value& key) const;
+
     std::vector<std::pair<Value, Value>> m_entries;
-    std::unordered_map<Value, std::size_t, ValueHash> m_index;  // key -> position in m_entries
+    // key -> position in m_entries; empty while the map is small
+    std::unordered_map<Value, std::size_t, ValueHash> m_index;
 };
 
 }  // namespace Orrin

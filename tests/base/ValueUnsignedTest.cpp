@@ -22,3 +22,25 @@ TEST(ValueUnsignedTest, KeepsTheFullRangeAndComparesAcrossWidths) {
     EXPECT_EQ(Value::Unsigned(7).Hash(), Value(7).Hash());
     EXPECT_THROW(Value(-1).AsUnsigned(), Orrin::Error);
 }
+
+TEST(ValueMapTest, KeepsOrderAndFindsKeysSmallAndLarge) {
+    Orrin::ValueMap map;
+    for (int i = 0; i < 20; ++i) {
+        map.Set(Value("k" + std::to_string(i)), Value(i));
+        map.Set(Value(i), Value(-i));  // numbers are keys by value, across widths
+    }
+    map.Set(Value("k3"), Value("replaced"));
+    EXPECT_EQ(map.Count(), 40u);
+    EXPECT_EQ(map.entries()[6].second.AsString(), "replaced");
+    EXPECT_EQ(map.Find(Value(std::int64_t(19)))->AsInteger(), -19);
+    EXPECT_TRUE(map.Remove(Value("k0")));
+    EXPECT_FALSE(map.Remove(Value("k0")));
+    EXPECT_EQ(map.entries()[0].first.AsInteger(), 0);
+    EXPECT_EQ(map.Find(Value("k19"))->AsInteger(), 19);
+    Orrin::ValueMap small;
+    small.Set(Value("a"), Value(1));
+    small.Set(Value(2.0f), Value(2));
+    EXPECT_EQ(small.Find(Value(2))->AsInteger(), 2);
+    EXPECT_EQ(small.Find(Value("b")), nullptr);
+    EXPECT_THROW(small.Set(Value(), Value(1)), Orrin::Error);
+}
