@@ -195,7 +195,7 @@ Value JSONDecoder::ParseObject(int depth) {
                 if (m_reviver) {
                     value = m_reviver(key, value);
                 }
-                map->Set(Value(key), std::move(value));
+                map->Set(Value(std::move(key)), std::move(value));
                 break;
             }
             case ',':
