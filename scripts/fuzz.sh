@@ -55,7 +55,7 @@ for program in "${programs[@]}"; do
         cp "$work/$name-crashes/"* "$build/fuzz-crashes/" 2>/dev/null || true
         failed=1
     else
-        grep -E '^stat::number_of_executed_runs' "$work/$name.log" | sed "s/^/fuzz: $name /" || true
+        grep -E '^stat::number_of_executed_units' "$work/$name.log" | sed "s/^/fuzz: $name /" || true
     fi
 done
 exit $failed
