@@ -98,8 +98,7 @@ void Window::Open(const WindowOptions& options) {
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
-    // A phone's screen never sleeps while a game runs; the same holds for the desktop window.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The event pump turns the mouse into a finger itself; SDL's own translations would double it.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     state.modulesBeforeVideo = LoadedModules();
