@@ -7,6 +7,7 @@
 #include "host/platform/Window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,8 @@ TEST_F(DeviceTest, TheMachineReadsAsAnAndroidDeviceWithItsOwnFigures) {
 }
 
 TEST_F(DeviceTest, ADeviceFileReplacesWhatItNames) {
-    auto path = std::filesystem::temp_directory_path() / "device-test-phone.json";
+    auto path = std::filesystem::temp_directory_path() /
+                ("device-test-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << R"json({
         "deviceModel": "Phone X9",
         "graphicsDeviceName": "Mali-G72",

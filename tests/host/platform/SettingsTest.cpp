@@ -6,6 +6,7 @@
 #include "host/platform/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,10 +20,9 @@ namespace {
 
 class SettingsTest : public testing::Test {
 protected:
-    fs::path folder =
-        fs::temp_directory_path() /
-        ("settings-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = fs::temp_directory_path() /
+                      ("settings-test-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override {
         fs::remove_all(folder);
