@@ -6,6 +6,7 @@
 
 namespace Orrin {
 
+/// Printable keys carry their ASCII code; the others are numbered in groups from 256.
 enum class KeyCode {
     None = 0,
     Backspace = 8,
@@ -50,16 +51,16 @@ enum class KeyCode {
     Y,
     Z,
     Delete = 127,
-    UpArrow = 273,
+    UpArrow = 256,
     DownArrow,
     RightArrow,
     LeftArrow,
-    Insert = 277,
+    Insert = 260,
     Home,
     End,
     PageUp,
     PageDown,
-    F1 = 282,
+    F1 = 270,
     F2,
     F3,
     F4,
@@ -71,14 +72,14 @@ enum class KeyCode {
     F10,
     F11,
     F12,
-    RightShift = 303,
-    LeftShift,
-    RightControl,
+    LeftShift = 290,
+    RightShift,
     LeftControl,
-    RightAlt,
+    RightControl,
     LeftAlt,
-    Menu = 319,
-    Mouse0 = 323,
+    RightAlt,
+    Menu = 296,
+    Mouse0 = 300,
     Mouse1,
     Mouse2,
 };

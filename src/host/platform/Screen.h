@@ -7,11 +7,11 @@
 namespace Orrin {
 
 enum class ScreenOrientation {
-    Portrait = 1,
-    PortraitUpsideDown = 2,
-    LandscapeLeft = 3,
-    LandscapeRight = 4,
-    AutoRotation = 5,
+    Portrait = 0,
+    PortraitUpsideDown = 1,
+    LandscapeLeft = 2,
+    LandscapeRight = 3,
+    AutoRotation = 4,
 };
 
 /// Values of `sleepTimeout` besides a number of seconds.
