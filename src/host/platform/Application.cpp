@@ -77,6 +77,8 @@ NetworkReachability Application::internetReachability() {
     return DeviceInfo::current().internetReachability;
 }
 
+SystemLanguage Application::systemLanguage() { return DeviceInfo::current().systemLanguage; }
+
 bool Application::runInBackground() {
     return State().runInBackground;
 }

@@ -54,6 +54,7 @@ public:
     static std::string temporaryCachePath();
 
     static NetworkReachability internetReachability();
+    static SystemLanguage systemLanguage();
     static bool runInBackground();
     static void setRunInBackground(bool run);
     /// The frame rate the loop is held to; the same value as `Time::targetFrameRate`.

@@ -78,7 +78,7 @@ TEST_F(DeviceTest, ADeviceFileReplacesWhatItNames) {
     EXPECT_EQ(device.systemMemorySize, 3712);
     EXPECT_GE(device.processorCount, 1);  // not named: the machine's
     EXPECT_EQ(device.batteryStatus, BatteryStatus::Charging);
-    EXPECT_EQ(device.systemLanguage, SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(Application::platform(), Platform::IOS);
     EXPECT_EQ(Screen::nativeWidth(), 2340);
     EXPECT_EQ(Screen::dpi(), 403.0f);
