@@ -6,6 +6,7 @@
 #include "lua/Class.h"
 #include "lua/Lua.h"
 #include "lua/Stack.h"
+#include "lua/ScriptRoutine.h"
 #include "lua/ValueForms.h"
 
 #include <fmt/format.h>
@@ -380,6 +381,7 @@ lua_State* Open() {
 
     BindValueForms(L);
     BindContainers(L);
+    BindWaits(L);
     return L;
 }
 
