@@ -142,6 +142,11 @@ TEST(DateTimeTest, UnixTimeAndZonesComeFromTheHost) {
     EXPECT_EQ(DateTime(2024, 7, 1, 12, 0, 0).ToUniversalTime(summer),
               DateTime(2024, 7, 1, 10, 0, 0));
 
+    auto device = TimeZone::Device();
+    TimeSpan offset = device->OffsetAt(DateTime(2024, 7, 1).ticks());
+    EXPECT_LE(offset.Duration(), TimeSpan(14, 0, 0));
+    EXPECT_FALSE(device->Name().empty());
+
     Host host(DateTime(2024, 7, 1, 23, 0, 0, DateTimeKind::Utc), std::make_shared<SummerZone>());
     EXPECT_EQ(DateTime::UtcNow(), DateTime(2024, 7, 1, 23, 0, 0));
     EXPECT_EQ(DateTime::Now(), DateTime(2024, 7, 2, 1, 0, 0));

@@ -33,6 +33,7 @@ public:
         if (U_SUCCESS(status)) {
             id.resize(static_cast<std::size_t>(length));
             m_calendar = ucal_open(id.data(), length, "", UCAL_GREGORIAN, &status);
+            m_name.clear();
             for (UChar c : id) {
                 m_name += static_cast<char>(c < 0x80 ? c : '?');
             }
