@@ -6,21 +6,14 @@
 #include "base/time/TimeBox.h"
 #include "base/time/TimeZone.h"
 
+#include "support/ThrownKind.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orrin;
+using Orrin::Testing::ThrownKind;
 
 namespace {
-
-template <class F>
-ErrorKind KindOf(F f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.kind();
-    }
-    return ErrorKind::Script;  // nothing was thrown
-}
 
 // A zone at +1 that moves to +2 at 2024-03-31 01:00 UTC and back at 2024-10-27 01:00 UTC.
 struct SummerZone : TimeZone {
@@ -83,10 +76,10 @@ TEST(DateTimeTest, CalendarFieldsOverLeapYears) {
     EXPECT_EQ(DateTime::DaysInMonth(2023, 2), 28);
     for (auto bad : {std::array{2023, 2, 29}, std::array{1900, 2, 29}, std::array{2024, 13, 1},
                      std::array{0, 1, 1}, std::array{10000, 1, 1}, std::array{2024, 4, 31}}) {
-        EXPECT_EQ(KindOf([&] { DateTime(bad[0], bad[1], bad[2]); }), ErrorKind::ArgumentRange)
+        EXPECT_EQ(ThrownKind([&] { DateTime(bad[0], bad[1], bad[2]); }), ErrorKind::ArgumentRange)
             << bad[0] << "-" << bad[1] << "-" << bad[2];
     }
-    EXPECT_EQ(KindOf([] { DateTime(2024, 1, 1, 24, 0, 0); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { DateTime(2024, 1, 1, 24, 0, 0); }), ErrorKind::ArgumentRange);
 }
 
 TEST(DateTimeTest, ArithmeticAcrossMonthEndsAndLeapDays) {
@@ -107,10 +100,10 @@ TEST(DateTimeTest, ArithmeticAcrossMonthEndsAndLeapDays) {
     EXPECT_EQ(DateTime(2024, 1, 1, DateTimeKind::Utc), DateTime(2024, 1, 1, DateTimeKind::Local));
     EXPECT_EQ(DateTime(2024, 1, 1, DateTimeKind::Utc).AddDays(1).kind(), DateTimeKind::Utc);
 
-    EXPECT_EQ(KindOf([] { DateTime::MaxValue().AddTicks(1); }), ErrorKind::ArgumentRange);
-    EXPECT_EQ(KindOf([] { DateTime::MinValue().AddDays(-1); }), ErrorKind::ArgumentRange);
-    EXPECT_EQ(KindOf([] { DateTime(9999, 12, 1).AddMonths(1); }), ErrorKind::ArgumentRange);
-    EXPECT_EQ(KindOf([] { DateTime(2024, 1, 1).AddDays(1e300); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { DateTime::MaxValue().AddTicks(1); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { DateTime::MinValue().AddDays(-1); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { DateTime(9999, 12, 1).AddMonths(1); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { DateTime(2024, 1, 1).AddDays(1e300); }), ErrorKind::ArgumentRange);
 }
 
 TEST(DateTimeTest, UnixTimeAndZonesComeFromTheHost) {
@@ -120,7 +113,7 @@ TEST(DateTimeTest, UnixTimeAndZonesComeFromTheHost) {
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 999, DateTimeKind::Utc).ToUnixTimeMilliseconds(),
               -1);
     EXPECT_EQ(DateTime(DateTime::UnixEpochTicks - 1, DateTimeKind::Utc).ToUnixTimeSeconds(), -1);
-    EXPECT_EQ(KindOf([] { DateTime::FromUnixTimeSeconds(-62135596801); }),
+    EXPECT_EQ(ThrownKind([] { DateTime::FromUnixTimeSeconds(-62135596801); }),
               ErrorKind::ArgumentRange);
 
     auto india = TimeZone::Fixed(TimeSpan(5, 30, 0));
@@ -208,8 +201,8 @@ TEST(DateTimeTest, WritesPatterns) {
     EXPECT_EQ(DateTime(2024, 1, 1, DateTimeKind::Utc).ToString("o"),
               "2024-01-01T00:00:00.0000000Z");
     EXPECT_EQ(date.GetDateTimeFormats().size(), 19u);
-    EXPECT_EQ(KindOf([&] { date.ToString("Q"); }), ErrorKind::Format);
-    EXPECT_EQ(KindOf([&] { date.ToString("ffffffff"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([&] { date.ToString("Q"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([&] { date.ToString("ffffffff"); }), ErrorKind::Format);
 
     Host host(DateTime(2024, 1, 1, DateTimeKind::Utc), TimeZone::Fixed(TimeSpan(5, 30, 0)));
     DateTime local(2024, 3, 5, 14, 7, 9, DateTimeKind::Local);
@@ -247,7 +240,7 @@ TEST(DateTimeTest, ReadsPatternsBack) {
         DateTime result(2000, 1, 1);
         EXPECT_FALSE(DateTime::TryParseExact(b.text, b.format, result)) << b.text;
         EXPECT_EQ(result, DateTime(2000, 1, 1));
-        EXPECT_EQ(KindOf([&] { DateTime::ParseExact(b.text, b.format); }), ErrorKind::Format);
+        EXPECT_EQ(ThrownKind([&] { DateTime::ParseExact(b.text, b.format); }), ErrorKind::Format);
     }
 
     struct Common {
@@ -266,7 +259,7 @@ TEST(DateTimeTest, ReadsPatternsBack) {
     }
     for (const char* text :
          {"nonsense", "2024-13-01", "2024-02-30", "2024-03-05 25:00", "2024-03"}) {
-        EXPECT_EQ(KindOf([&] { DateTime::Parse(text); }), ErrorKind::Format) << text;
+        EXPECT_EQ(ThrownKind([&] { DateTime::Parse(text); }), ErrorKind::Format) << text;
     }
     Host host(DateTime(2024, 1, 1, DateTimeKind::Utc), TimeZone::Fixed(TimeSpan(8, 0, 0)));
     DateTime zoned = DateTime::Parse("2024-03-05T14:07:09Z");

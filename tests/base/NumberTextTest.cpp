@@ -1,6 +1,8 @@
 #include "base/Error.h"
 #include "base/text/NumberText.h"
 
+#include "support/ThrownKind.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,18 +12,9 @@
 #include <random>
 
 using namespace Orrin;
+using Orrin::Testing::ThrownKind;
 
 namespace {
-
-template <class F>
-ErrorKind KindOf(F f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.kind();
-    }
-    return ErrorKind::Script;  // nothing was thrown
-}
 
 // Decimal comma, grouping by dots: what a German device would use.
 struct GermanPunctuation : std::numpunct<char> {
@@ -144,10 +137,10 @@ TEST(NumberTextTest, StandardFormats) {
         EXPECT_EQ(text, c.text) << c.format << " " << c.text;
     }
     EXPECT_EQ(NumberText::Format(1.5f, "F3"), "1.500");
-    EXPECT_EQ(KindOf([] { NumberText::Format(1.5, "D2"); }), ErrorKind::Format);
-    EXPECT_EQ(KindOf([] { NumberText::Format(1.5, "X"); }), ErrorKind::Format);
-    EXPECT_EQ(KindOf([] { NumberText::Format(1, "Q"); }), ErrorKind::Format);
-    EXPECT_EQ(KindOf([] { NumberText::Format(1, "F1000"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { NumberText::Format(1.5, "D2"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { NumberText::Format(1.5, "X"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { NumberText::Format(1, "Q"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { NumberText::Format(1, "F1000"); }), ErrorKind::Format);
 }
 
 TEST(NumberTextTest, CustomPatterns) {
@@ -205,10 +198,11 @@ TEST(NumberTextTest, ParsingTakesSpacesAndSignsAndReportsBadText) {
         std::int32_t result = 99;
         EXPECT_FALSE(NumberText::TryParse(bad, result)) << bad;
         EXPECT_EQ(result, 99);
-        EXPECT_EQ(KindOf([&] { NumberText::ParseInt32(bad); }), ErrorKind::Format) << bad;
+        EXPECT_EQ(ThrownKind([&] { NumberText::ParseInt32(bad); }), ErrorKind::Format) << bad;
     }
-    EXPECT_EQ(KindOf([] { NumberText::ParseInt32("2147483648"); }), ErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { NumberText::ParseInt64("99999999999999999999"); }), ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { NumberText::ParseInt32("2147483648"); }), ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { NumberText::ParseInt64("99999999999999999999"); }),
+              ErrorKind::Overflow);
     EXPECT_EQ(NumberText::ParseInt64("-9223372036854775808"),
               std::numeric_limits<std::int64_t>::min());
 
@@ -231,7 +225,7 @@ TEST(NumberTextTest, ParsingTakesSpacesAndSignsAndReportsBadText) {
         EXPECT_FALSE(NumberText::TryParse(bad, result)) << bad;
         EXPECT_EQ(result, 7);
     }
-    EXPECT_EQ(KindOf([] { NumberText::ParseDouble("nope"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { NumberText::ParseDouble("nope"); }), ErrorKind::Format);
 }
 
 TEST(NumberTextTest, TheDeviceLocaleChangesNothing) {

@@ -4,9 +4,12 @@
 #include "base/text/Text.h"
 #include "base/text/Utf.h"
 
+#include "support/ThrownKind.h"
+
 #include <gtest/gtest.h>
 
 using namespace Orrin;
+using Orrin::Testing::ThrownKind;
 
 namespace {
 // "a", U+1F600 (a pair in 16-bit units), "b": four units long.
@@ -15,15 +18,6 @@ const std::string Smiley =
     "b";
 const std::string Face = "\xF0\x9F\x98\x80";
 
-template <class F>
-ErrorKind KindOf(F f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.kind();
-    }
-    return ErrorKind::Script;  // nothing was thrown
-}
 }  // namespace
 
 TEST(TextTest, AbsentDiffersFromEmpty) {
@@ -39,7 +33,7 @@ TEST(TextTest, AbsentDiffersFromEmpty) {
     EXPECT_TRUE(empty.ToValue().isString());
     EXPECT_TRUE(absent.ToValue().isNil());
     EXPECT_EQ(absent.view(), "");
-    EXPECT_EQ(KindOf([&] { (void)absent.str(); }), ErrorKind::ArgumentNull);
+    EXPECT_EQ(ThrownKind([&] { (void)absent.str(); }), ErrorKind::ArgumentNull);
 }
 
 TEST(UtfTest, MalformedInputBecomesReplacementCharacters) {
@@ -97,10 +91,10 @@ TEST(StringsTest, PositionsCountSixteenBitUnitsAndNeverSplitAPair) {
     EXPECT_TRUE(Strings::EndsWith(Smiley, "b"));
     EXPECT_TRUE(Strings::Contains(Smiley, Face));
 
-    EXPECT_EQ(KindOf([] { Strings::Substring("abc", 2, 2); }), ErrorKind::ArgumentRange);
-    EXPECT_EQ(KindOf([] { Strings::Substring("abc", -1); }), ErrorKind::ArgumentRange);
-    EXPECT_EQ(KindOf([] { Strings::IndexOf("abc", "a", 4); }), ErrorKind::ArgumentRange);
-    EXPECT_EQ(KindOf([] { Strings::CharAt("abc", 3); }), ErrorKind::IndexRange);
+    EXPECT_EQ(ThrownKind([] { Strings::Substring("abc", 2, 2); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { Strings::Substring("abc", -1); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { Strings::IndexOf("abc", "a", 4); }), ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { Strings::CharAt("abc", 3); }), ErrorKind::IndexRange);
 }
 
 TEST(StringsTest, CaseTrimSplitReplaceAndJoin) {
@@ -127,7 +121,7 @@ TEST(StringsTest, CaseTrimSplitReplaceAndJoin) {
 
     EXPECT_EQ(Strings::Replace("aaa", "a", "bb"), "bbbbbb");
     EXPECT_EQ(Strings::Replace(Smiley, Face, ""), "ab");
-    EXPECT_EQ(KindOf([] { Strings::Replace("x", "", "y"); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([] { Strings::Replace("x", "", "y"); }), ErrorKind::Argument);
     const std::string parts[] = {"a", "", "c"};
     EXPECT_EQ(Strings::Join(", ", parts), "a, , c");
 }

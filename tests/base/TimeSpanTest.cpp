@@ -3,23 +3,14 @@
 #include "base/time/TimeBox.h"
 #include "base/time/TimeSpan.h"
 
+#include "support/ThrownKind.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace Orrin;
-
-namespace {
-template <class F>
-ErrorKind KindOf(F f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.kind();
-    }
-    return ErrorKind::Script;  // nothing was thrown
-}
-}  // namespace
+using Orrin::Testing::ThrownKind;
 
 TEST(TimeSpanTest, ComponentsKeepTheSignAndTotalsKeepFractions) {
     TimeSpan span = TimeSpan::FromHours(1.5);
@@ -43,11 +34,11 @@ TEST(TimeSpanTest, ComponentsKeepTheSignAndTotalsKeepFractions) {
     EXPECT_DOUBLE_EQ(TimeSpan(1, 0, 0) / TimeSpan(0, 15, 0), 4.0);
     EXPECT_LT(TimeSpan(0, 59, 59), TimeSpan(1, 0, 0));
 
-    EXPECT_EQ(KindOf([] { TimeSpan::MinValue().Duration(); }), ErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { TimeSpan::FromDays(1e300); }), ErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { TimeSpan::FromSeconds(std::nan("")); }), ErrorKind::Argument);
-    EXPECT_EQ(KindOf([] { TimeSpan::MaxValue() + TimeSpan(1); }), ErrorKind::Overflow);
-    EXPECT_EQ(KindOf([] { TimeSpan(1, 0, 0) / 0.0; }), ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { TimeSpan::MinValue().Duration(); }), ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { TimeSpan::FromDays(1e300); }), ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { TimeSpan::FromSeconds(std::nan("")); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([] { TimeSpan::MaxValue() + TimeSpan(1); }), ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { TimeSpan(1, 0, 0) / 0.0; }), ErrorKind::Overflow);
 }
 
 TEST(TimeSpanTest, TextForms) {
@@ -76,7 +67,7 @@ TEST(TimeSpanTest, TextForms) {
     EXPECT_EQ(TimeSpan(2, 0, 0).ToString(), "02:00:00");
     EXPECT_EQ(TimeSpan::MinValue().ToString(), "-10675199.02:48:05.4775808");
     for (const char* bad : {"hh:mm", "x", "hhh", "'open", "ffffffff"}) {
-        EXPECT_EQ(KindOf([&] { TimeSpan(1, 0, 0).ToString(bad); }), ErrorKind::Format) << bad;
+        EXPECT_EQ(ThrownKind([&] { TimeSpan(1, 0, 0).ToString(bad); }), ErrorKind::Format) << bad;
     }
     EXPECT_EQ(FormatText("{0} {0:mm\\:ss}", BoxTime(TimeSpan(0, 1, 5))), "00:01:05 01:05");
 

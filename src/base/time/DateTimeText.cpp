@@ -2,6 +2,7 @@
 #include "base/Error.h"
 #include "base/time/Clock.h"
 #include "base/time/DateTime.h"
+#include "base/time/PatternLiteral.h"
 #include "base/time/TimeZone.h"
 
 #include <fmt/format.h>
@@ -111,6 +112,9 @@ std::string Write(const DateTime& date, std::string_view format) {
     int year = date.year();
     std::int64_t fraction = date.ticks() % TimeSpan::TicksPerSecond;
     for (std::size_t i = 0; i < format.size();) {
+        if (AppendPatternLiteral(format, i, out, "date")) {
+            continue;
+        }
         char c = format[i];
         std::size_t run = RunLength(format, i);
         switch (c) {
@@ -185,23 +189,6 @@ std::string Write(const DateTime& date, std::string_view format) {
             case 'g':
                 out += "A.D.";
                 break;
-            case '\'':
-            case '"': {
-                std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) {
-                    BadFormat(format, "an unclosed quote");
-                }
-                out.append(format.substr(i + 1, close - i - 1));
-                i = close + 1;
-                continue;
-            }
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    BadFormat(format, "a '\\' at the end");
-                }
-                out += format[i + 1];
-                i += 2;
-                continue;
             case '%':
                 if (i + 1 < format.size() && format[i + 1] == '%') {
                     BadFormat(format, "'%%'");
@@ -249,14 +236,11 @@ public:
         return true;
     }
     bool Digits(std::size_t least, std::size_t most, int& value) {
+        std::int64_t wide = 0;
         std::size_t count = 0;
-        value = 0;
-        while (count < most && !AtEnd() && Peek() >= '0' && Peek() <= '9') {
-            value = value * 10 + (Peek() - '0');
-            ++m_pos;
-            ++count;
-        }
-        return count >= least;
+        bool ok = DigitsInto(least, most, wide, count);
+        value = static_cast<int>(wide);
+        return ok;
     }
     bool DigitsInto(std::size_t least, std::size_t most, std::int64_t& value, std::size_t& count) {
         count = 0;

@@ -1,6 +1,7 @@
 #include "base/time/TimeSpan.h"
 
 #include "base/Error.h"
+#include "base/time/PatternLiteral.h"
 
 #include <fmt/format.h>
 
@@ -166,6 +167,9 @@ std::string TimeSpan::ToString(std::string_view format) const {
     // Custom patterns never show a sign: a caller writes it as a literal.
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
+        if (AppendPatternLiteral(format, i, out, "time span")) {
+            continue;
+        }
         char c = format[i];
         std::size_t run = 1;
         while (i + run < format.size() && format[i + run] == c) {
@@ -200,23 +204,6 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 out += digits;
                 break;
             }
-            case '\'':
-            case '"': {
-                std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) {
-                    BadFormat(format, "an unclosed quote");
-                }
-                out.append(format.substr(i + 1, close - i - 1));
-                i = close + 1;
-                continue;
-            }
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    BadFormat(format, "a '\\' at the end");
-                }
-                out += format[i + 1];
-                i += 2;
-                continue;
             case '%':
                 i += 1;
                 continue;

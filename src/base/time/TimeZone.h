@@ -15,7 +15,7 @@ public:
 
     /// The offset of local time from UTC at `utcTicks` (100 ns ticks since 0001-01-01 UTC).
     virtual TimeSpan OffsetAt(std::int64_t utcTicks) const = 0;
-    virtual bool IsDaylightSavingTime(std::int64_t utcTicks) const { return false; }
+    virtual bool IsDaylightSavingTime(std::int64_t /*utcTicks*/) const { return false; }
     virtual std::string Name() const = 0;
 
     /// The offset that applies to a local wall time. A time skipped when the clocks go forward

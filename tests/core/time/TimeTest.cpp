@@ -5,6 +5,8 @@
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeUtil.h"
 
+#include "support/ThrownKind.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,18 +16,9 @@ using Orrin::DateTime;
 using Orrin::DateTimeKind;
 using Orrin::TimeSpan;
 using Orrin::TimeZone;
+using Orrin::Testing::ThrownKind;
 
 namespace {
-
-template <class F>
-Orrin::ErrorKind KindOf(F f) {
-    try {
-        f();
-    } catch (const Orrin::Error& e) {
-        return e.kind();
-    }
-    return Orrin::ErrorKind::Script;  // nothing was thrown
-}
 
 DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
@@ -81,10 +74,10 @@ TEST_F(TimeTest, ServerClockFollowsTheDeviceUntilSyncedAndThenRunsFromTheSync) {
     EXPECT_EQ(TimeHelper::milliseconds(), 750);
     EXPECT_EQ(TimeHelper::localTimeAtSync(), m_device);
 
-    EXPECT_EQ(KindOf([] { TimeHelper::Sync(1e12); }), Orrin::ErrorKind::ArgumentRange);
+    EXPECT_EQ(ThrownKind([] { TimeHelper::Sync(1e12); }), Orrin::ErrorKind::ArgumentRange);
     EXPECT_EQ(TimeHelper::milliseconds(), 750);  // a refused sync changes nothing
     TimeHelper::Sync(1.5e10);                    // the year 2445
-    EXPECT_EQ(KindOf([] { TimeHelper::timestamp(); }), Orrin::ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { TimeHelper::timestamp(); }), Orrin::ErrorKind::Overflow);
 }
 
 TEST_F(TimeTest, GameDaysStartAt1900UtcInEveryZone) {
@@ -181,14 +174,15 @@ TEST_F(TimeTest, ConvertsTimestampsDatesAndSpans) {
     EXPECT_EQ(TimeUtil::DataTimeToInt(Utc(1970, 1, 1, 0, 0, 1)), 1);
     EXPECT_EQ(TimeUtil::DataTimeToInt(Utc(1969, 12, 31, 23, 59, 59).AddMilliseconds(500)), 0);
     EXPECT_EQ(TimeUtil::TIME1970().kind(), DateTimeKind::Unspecified);
-    EXPECT_EQ(KindOf([] { TimeUtil::DataTimeToInt(Utc(2040, 1, 1)); }), Orrin::ErrorKind::Overflow);
+    EXPECT_EQ(ThrownKind([] { TimeUtil::DataTimeToInt(Utc(2040, 1, 1)); }),
+              Orrin::ErrorKind::Overflow);
     EXPECT_EQ(TimeUtil::TimeSpanToInt(TimeSpan::FromSeconds(-1.9)), -1);
     EXPECT_EQ(TimeUtil::IntToTimeSpan(90), TimeSpan(0, 1, 30));
     EXPECT_EQ(TimeUtil::GetTimeStr("1700000000"), "2023-11-15 6:13");
     EXPECT_EQ(TimeUtil::GetTimeFormatStr(1700000000, "yyyy/MM/dd HH:mm:ss ddd"),
               "2023/11/15 06:13:20 Wed");
-    EXPECT_EQ(KindOf([] { TimeUtil::GetTimeStr("soon"); }), Orrin::ErrorKind::Format);
-    EXPECT_EQ(KindOf([] { TimeUtil::GetTimeStr("12.5"); }), Orrin::ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { TimeUtil::GetTimeStr("soon"); }), Orrin::ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { TimeUtil::GetTimeStr("12.5"); }), Orrin::ErrorKind::Format);
     EXPECT_EQ(TimeUtil::GetTimeCountStr(25, 0, 0, "whatever"), "1.01:00:00");
     EXPECT_EQ(TimeUtil::GetTimeCountStr(0, -90, 0, ""), "-01:30:00");
 }
@@ -223,7 +217,7 @@ TEST_F(TimeTest, FormatsDurationsThroughTheLocalisedTexts) {
         EXPECT_EQ(TimeUtil::FormatTime(c.time, c.displayDay, c.unit), c.text) << c.time;
     }
     texts["formatTime"] = "{3}";
-    EXPECT_EQ(KindOf([] { TimeUtil::FormatTime(5, false, 1); }), Orrin::ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { TimeUtil::FormatTime(5, false, 1); }), Orrin::ErrorKind::Format);
     TimeUtil::SetLocalizer({});
     EXPECT_EQ(TimeUtil::FormatTime(5, false, 3), "formatTime3");  // an unset table gives the key
 
