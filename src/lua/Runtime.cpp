@@ -5,8 +5,8 @@
 #include "host/platform/Log.h"
 #include "lua/Class.h"
 #include "lua/Lua.h"
-#include "lua/Stack.h"
 #include "lua/ScriptRoutine.h"
+#include "lua/Stack.h"
 #include "lua/ValueForms.h"
 
 #include <fmt/format.h>
