@@ -68,8 +68,10 @@ private:
     CollisionScene* m_scene = nullptr;
     std::size_t m_memberIndex = 0;
     bool m_dirty = false;
-    /// The body that carried the collider when it last paired up.
+    /// The body that carried the collider when it last paired up; `m_carried` tells a body
+    /// that has died since from none at all.
     Ref<Rigidbody> m_carrier;
+    bool m_carried = false;
 };
 
 }  // namespace Orrin

@@ -29,11 +29,10 @@ void CollisionScene::Add(Collider& collider) {
     collider.m_memberIndex = m_members.size();
     m_members.push_back(&collider);
     collider.m_carrier = Ref<Rigidbody>(collider.attachedRigidbody());
+    collider.m_carried = bool(collider.m_carrier);
     ColliderBody& body = collider.Body();
     if (collider.Place()) {
-        body.shapeRebuilt = false;
-        m_world.addCollisionObject(&body.object);
-        body.inBroadphase = true;
+        Insert(body);
     } else {
         MarkDirty(collider);
     }
@@ -66,10 +65,34 @@ void CollisionScene::Reinsert(ColliderBody& body) {
     // anew, and drops contact state that refers to an old shape.
     if (body.inBroadphase) {
         m_world.removeCollisionObject(&body.object);
+        body.inBroadphase = false;
     }
+    Insert(body);
+}
+
+void CollisionScene::Insert(ColliderBody& body) {
     m_world.addCollisionObject(&body.object);
     body.inBroadphase = true;
     body.shapeRebuilt = false;
+    ++m_insertsSinceRebuild;
+}
+
+void CollisionScene::Rebalance() {
+    // Trees grown one leaf at a time from a scene load are deep and lopsided; a rebuild from
+    // the top keeps a cast's cost close to the logarithm of the colliders around.
+    // Steps move colliders that stood still into the broadphase's tree of fixed ones, again one
+    // leaf at a time: that tree is watched too.
+    constexpr std::size_t Few = 64;
+    int fixed = m_broadphase.m_sets[1].m_leaves;
+    m_fixedAtRebuild = std::min(m_fixedAtRebuild, fixed);
+    int fixedGrowth = fixed - m_fixedAtRebuild;
+    bool fixedGrew = fixedGrowth > int(Few) && fixedGrowth * 4 > fixed;
+    bool manyIn = m_insertsSinceRebuild > Few && m_insertsSinceRebuild * 4 > m_members.size();
+    if (manyIn || fixedGrew) {
+        m_broadphase.optimize();
+        m_insertsSinceRebuild = 0;
+        m_fixedAtRebuild = fixed;
+    }
 }
 
 void CollisionScene::Refilter(Collider& collider) {
@@ -95,8 +118,10 @@ void CollisionScene::Sync() {
         }
         ColliderBody& body = collider.Body();
         Rigidbody* carrier = collider.attachedRigidbody();
-        bool carrierChanged = carrier != collider.m_carrier.TryGet();
+        bool carrierChanged =
+            carrier != collider.m_carrier.TryGet() || (!collider.m_carrier && collider.m_carried);
         collider.m_carrier = Ref<Rigidbody>(carrier);
+        collider.m_carried = carrier != nullptr;
         if (!body.inBroadphase || body.shapeRebuilt || carrierChanged) {
             Reinsert(body);
         } else {
@@ -106,6 +131,7 @@ void CollisionScene::Sync() {
         }
     }
     m_dirty.clear();
+    Rebalance();
 }
 
 void CollisionScene::AddBody(Rigidbody& body) {

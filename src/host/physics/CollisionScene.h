@@ -77,6 +77,9 @@ private:
     };
 
     void Reinsert(ColliderBody& body);
+    void Insert(ColliderBody& body);
+    /// Rebuilds the broadphase trees once many colliders came in since the last rebuild.
+    void Rebalance();
     void MoveBodies(double seconds);
     std::vector<Contact> FindContacts();
     void ReportContacts(std::vector<Contact> current);
@@ -87,6 +90,8 @@ private:
     btCollisionWorld m_world{&m_dispatcher, &m_broadphase, &m_configuration};
     PairFilter m_filter;
     std::vector<Collider*> m_members;
+    std::size_t m_insertsSinceRebuild = 0;
+    int m_fixedAtRebuild = 0;
     std::vector<Collider*> m_dirty;
     std::vector<Rigidbody*> m_bodies;
     /// Sorted by the colliders' serials, so that reports come in a stable order.

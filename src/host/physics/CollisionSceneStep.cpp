@@ -78,6 +78,7 @@ void CollisionScene::MoveBodies(double seconds) {
 
 std::vector<CollisionScene::Contact> CollisionScene::FindContacts() {
     m_world.computeOverlappingPairs();
+    Rebalance();
     // Every step judges contact afresh rather than from points kept from earlier steps.
     for (int i = 0; i < m_dispatcher.getNumManifolds(); ++i) {
         m_dispatcher.getManifoldByIndexInternal(i)->clearManifold();
