@@ -32,7 +32,8 @@ public:
     static void setGravity(Vector3 gravity);
 
     /// The nearest collider the ray meets within `maxDistance`. A zero or non-finite
-    /// direction, a non-finite origin or a negative distance meet nothing.
+    /// direction, a non-finite origin or a negative distance meet nothing; a ray that starts
+    /// inside a solid shape does not meet that shape.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                         float maxDistance = Infinity, int layerMask = AllLayers);
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,

@@ -154,6 +154,8 @@ TEST_F(RaycastTest, LayerMasksDistancesAndBadRaysSelectWhatIsMet) {
         {{0, 0, 0}, {0, 0, 1}, 4.4f, Physics::AllLayers, nullptr},
         {{0, 0, 0}, {0, 0, 1}, 4.6f, Physics::AllLayers, "near"},
         {{0, 0, 0}, {0, 0, -1}, Physics::Infinity, Physics::AllLayers, nullptr},
+        // A ray from inside a box does not meet that box.
+        {{0, 0, 5}, {0, 0, 1}, Physics::Infinity, Physics::AllLayers, "far"},
         {{0, 0, 0}, {0, 0, 0}, Physics::Infinity, Physics::AllLayers, nullptr},
         {{0, 0, 0}, {0, 0, 1}, -1.0f, Physics::AllLayers, nullptr},
         {{0, 0, 0}, {nan, 0, 1}, Physics::Infinity, Physics::AllLayers, nullptr},
