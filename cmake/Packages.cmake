@@ -17,3 +17,5 @@ pkg_check_modules(LZMA REQUIRED IMPORTED_TARGET liblzma)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# The double-precision build, so that casts far from the origin stay exact.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet-float64)
