@@ -5,7 +5,7 @@ set(DORVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializ
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports false positives on coroutine frames and std::variant moves.
     list(APPEND DORVA_WARNINGS -Wno-maybe-uninitialized -Wno-dangling-reference
-         -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+         -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
 endif()
 
 if(DORVA_SANITIZE)
