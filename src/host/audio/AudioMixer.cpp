@@ -49,7 +49,7 @@ bool AudioMixer::Open() {
     }
     m_loopback = false;
     if (m_output == AudioOutput::System) {
-        ALCdevice* device = alcOpenDevice(nullptr);
+        ALCdevice* device = alcOpenDevice(m_deviceName.empty() ? nullptr : m_deviceName.c_str());
         ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
         if (context) {
             m_device = device;

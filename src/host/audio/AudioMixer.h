@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Orrin {
@@ -47,6 +48,8 @@ public:
     /// Where sound goes; takes effect at the next `Open`. The default mixes into a buffer.
     void setOutput(AudioOutput output) { m_output = output; }
     AudioOutput output() const { return m_output; }
+    /// The machine's device to open; empty for its default one.
+    void setDeviceName(std::string name) { m_deviceName = std::move(name); }
     int sampleRate() const { return m_sampleRate; }
     /// Before `Open` only.
     void setSampleRate(int rate);
@@ -87,6 +90,7 @@ private:
     void Mix(std::size_t frames);
 
     AudioOutput m_output = AudioOutput::Buffer;
+    std::string m_deviceName;
     int m_sampleRate = 44100;
     void* m_device = nullptr;
     void* m_context = nullptr;
