@@ -1,5 +1,6 @@
 #include "AudioTestKit.h"
 
+#include "host/audio/AudioEncoder.h"
 #include "host/audio/AudioEngineListener.h"
 #include "host/audio/AudioEngineStartup.h"
 #include "host/audio/AudioListener.h"
@@ -116,6 +117,27 @@ TEST_F(PlainAudioTest, EngineComponentsStartStopAndPlaceTheEngine) {
     Object::DestroyImmediate(&speaker);
     Object::DestroyImmediate(&global);
     EXPECT_FALSE(engine().initialized());
+}
+
+}  // namespace
+}  // namespace Orrin::Testing
+
+namespace Orrin::Testing {
+namespace {
+
+TEST_F(PlainAudioTest, OggClipsDecodeAndPlay) {
+    DecodedAudio audio = AudioDecoder::Decode(SineWav(660, 0.5f, 2), "wav");
+    std::vector<std::uint8_t> ogg = AudioEncoder::Encode(audio, AudioFileFormat::Ogg);
+    ASSERT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
+    Shared<AudioClip> clip = AudioClip::FromBytes(ogg, "ogg");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 44100);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    Source({0, 0, 0}, clip, false);
+    std::vector<float> heard = Listen(4);
+    EXPECT_NEAR(Frequency(heard), 660, 15);
+    EXPECT_GT(Measure(heard).both(), 0.1);
 }
 
 }  // namespace
