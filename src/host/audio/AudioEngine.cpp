@@ -39,6 +39,12 @@ AudioResult AudioEngine::Init(const AudioSettings& settings) {
     if (!mixer.Open()) {
         return AudioResult::Fail;
     }
+    if (m_initialized && m_state->generation != mixer.generation()) {
+        // The mixer reopened under the engine: what it held is gone, so banks load afresh.
+        StopAll();
+        UnloadAllBanks();
+    }
+    m_state->generation = mixer.generation();
     if (!m_state->attached) {
         mixer.Attach(*this);
         m_state->attached = true;

@@ -102,6 +102,7 @@ struct AudioEngine::State {
     Ref<SceneObject> listener;
     ListenerPose listenerPose;
     bool attached = false;
+    std::uint32_t generation = 0;  // the mixer's, when the engine last started
 };
 
 }  // namespace Orrin

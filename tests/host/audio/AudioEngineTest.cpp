@@ -179,6 +179,15 @@ TEST_F(AudioEngineTest, HeadlessMixesInStepWithTheFrames) {
     EXPECT_EQ(mixer().TakeSamples().size(), 2u * 441);
 }
 
+TEST_F(AudioEngineTest, BanksLoadAfreshWhenTheMixerReopenedUnderTheEngine) {
+    mixer().Close();
+    ASSERT_EQ(engine().Init(AudioSettings{.logging = false}), AudioResult::Success);
+    EXPECT_FALSE(engine().IsBankLoaded("Combat"));
+    EXPECT_EQ(Load("Combat"), AudioResult::Success);
+    engine().PostEvent("Play_Loop", nullptr);
+    EXPECT_GT(Measure(Listen(2)).both(), 0.05);
+}
+
 TEST_F(AudioEngineTest, RestartsAfterShutdown) {
     auto& object = *new SceneObject("object");
     engine().RegisterObject(object);
