@@ -7,7 +7,9 @@
 #include "base/math/Random.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "host/audio/AudioMixer.h"
 #include "host/object/SceneObject.h"
+#include "host/physics/Physics.h"
 #include "host/object/World.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
@@ -100,6 +102,12 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setProductName(m_manifest.productName);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
+    // The host's layers add their per-frame work.
+    if (!m_options.headless) {
+        Orrin::AudioMixer::Current().setOutput(Orrin::AudioOutput::System);
+    }
+    Orrin::AudioMixer::Install();
+    Orrin::Physics::Install();
     Orrin::Application::pauseChanged().Add(Orrin::PauseChanged([&world](bool paused) {
         world.Broadcast([paused](Orrin::Component& c) { c.OnApplicationPause(paused); });
     }));
