@@ -117,6 +117,10 @@ void GameObjectPool::ReturnObject(Orrin::SceneObject* go) {
     go->transform().SetParent(&container->transform(), false);
 }
 
+Orrin::SceneObject* GameObjectPool::container() const {
+    return m_objectContainer.TryGet();
+}
+
 int GameObjectPool::idleCount(const std::string& assetPath) const {
     auto stack = m_assetObjects.find(assetPath);
     if (stack == m_assetObjects.end()) {

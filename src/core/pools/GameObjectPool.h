@@ -56,7 +56,7 @@ public:
     void ReturnObject(Orrin::SceneObject* go);
 
     /// The container, or null once it is gone.
-    Orrin::SceneObject* container() const { return m_objectContainer.TryGet(); }
+    Orrin::SceneObject* container() const;
     /// Idle instances of a path.
     int idleCount(const std::string& assetPath) const;
 
