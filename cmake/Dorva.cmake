@@ -48,3 +48,15 @@ function(dorva_bench name)
     target_compile_options(${name} PRIVATE ${DORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark dorva_bench_main)
 endfunction()
+
+# dorva_add_subdirectories(): every folder below the calling one that has a CMakeLists.txt, in
+# name order, so that a new folder joins the build by existing.
+function(dorva_add_subdirectories)
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT children)
+    foreach(child ${children})
+        get_filename_component(folder ${child} DIRECTORY)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()

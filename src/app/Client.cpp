@@ -5,6 +5,8 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
+#include "core/framework/DorvaHelper.h"
+#include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
 #include "host/audio/AudioMixer.h"
@@ -153,6 +155,11 @@ void Client::StartScripts() {
     DorvaLua::SetRegistries(&ScriptRegistries);
     auto key = m_manifest.keys.find("script");
     LuaManager::SetScriptKey(key == m_manifest.keys.end() ? 0 : std::stoll(key->second));
+
+    // The framework's services live on its hidden object "__DORVA__".
+    Scheduler::SetHostObject(+[]() -> Orrin::SceneObject& { return *DorvaHelper::hostObject(); });
+    DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
+    DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
 
     // The default first scene: "DontDestroy" carries the start-up component.
     auto* keep = new Orrin::SceneObject("DontDestroy");
