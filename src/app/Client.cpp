@@ -11,8 +11,8 @@
 #include "core/script/LuaManager.h"
 #include "host/audio/AudioMixer.h"
 #include "host/object/SceneObject.h"
-#include "host/physics/Physics.h"
 #include "host/object/World.h"
+#include "host/physics/Physics.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
@@ -157,7 +157,10 @@ void Client::StartScripts() {
     LuaManager::SetScriptKey(key == m_manifest.keys.end() ? 0 : std::stoll(key->second));
 
     // The framework's services live on its hidden object "__DORVA__".
-    Scheduler::SetHostObject(+[]() -> Orrin::SceneObject& { return *DorvaHelper::hostObject(); });
+    Scheduler::SetHostObject(+[]() -> Orrin::SceneObject& {
+        DorvaHelper::Initialize();  // makes the object again if it was destroyed
+        return *DorvaHelper::hostObject();
+    });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
 
