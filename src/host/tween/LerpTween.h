@@ -1,0 +1,50 @@
+#pragma once
+// A value tween that moves straight from its start to its end: numbers, vectors, colours and
+// rectangles.
+#include "host/tween/TweenValueMath.h"
+#include "host/tween/ValueTween.h"
+
+namespace Orrin {
+
+template <class T>
+class LerpTween final : public ValueTween<T> {
+protected:
+    void Startup() override {
+        if (m_fromApplied) {
+            return;
+        }
+        this->m_start = this->Read();
+        if (this->relative()) {
+            this->m_end = TweenMath::Sum(this->m_start, this->m_end);
+        }
+        this->m_change = TweenMath::Difference(this->m_end, this->m_start);
+    }
+
+    void Render(float eased, std::int64_t loop, bool, bool) override {
+        float k = eased;
+        if (this->loopType() == LoopType::Incremental) {
+            k += static_cast<float>(loop);
+        }
+        T value = TweenMath::Along(this->m_start, this->m_change, k);
+        this->Write(this->snapping() ? TweenMath::Snap(value) : value);
+    }
+
+    bool ApplyFrom(bool relative) override {
+        T current = this->Read();
+        T from = relative ? TweenMath::Sum(current, this->m_end) : this->m_end;
+        this->m_start = from;
+        this->m_end = current;
+        this->m_change = TweenMath::Difference(current, from);
+        m_fromApplied = true;
+        this->Write(this->snapping() ? TweenMath::Snap(from) : from);
+        return true;
+    }
+
+    float SpeedDistance() const override { return TweenMath::Length(this->m_change); }
+    void ResetKind() override { m_fromApplied = false; }
+
+private:
+    bool m_fromApplied = false;
+};
+
+}  // namespace Orrin

@@ -1,0 +1,49 @@
+#pragma once
+// Base of the tweens that drive one value through a getter and a setter.
+#include "host/tween/Tween.h"
+#include "host/tween/TweenCallbacks.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Orrin {
+
+template <class T>
+class ValueTween : public Tween {
+public:
+    /// `duration` is in seconds (a speed once `SetSpeedBased` is on); a negative or NaN one
+    /// counts as 0.
+    void Init(TweenGetter<T> getter, TweenSetter<T> setter, T end, float duration) {
+        m_getter = std::move(getter);
+        m_setter = std::move(setter);
+        m_end = std::move(end);
+        this->SetDuration(duration > 0.0f && std::isfinite(duration) ? duration : 0.0f);
+    }
+
+protected:
+    T Read() const { return m_getter ? m_getter() : m_last; }
+    void Write(const T& value) {
+        m_last = value;
+        // Straight to the body: the registry keeps this tween, and so its setter, alive
+        // until the call that runs this returns.
+        if (const auto& body = m_setter.body()) {
+            body->Invoke(value);
+        }
+    }
+    void ResetValues() override {
+        m_getter = {};
+        m_setter = {};
+        m_start = m_end = m_change = m_last = T{};
+        ResetKind();
+    }
+    virtual void ResetKind() {}
+
+    TweenGetter<T> m_getter;
+    TweenSetter<T> m_setter;
+    T m_start{};
+    T m_end{};
+    T m_change{};
+    T m_last{};  // what was last written, for tweens without a getter
+};
+
+}  // namespace Orrin
