@@ -96,6 +96,21 @@ float QuadInOut(float t) {
 
 }  // namespace
 
+float DefaultEaseParameter(Ease ease) {
+    switch (ease) {
+        case Ease::ElasticIn:
+        case Ease::ElasticOut:
+        case Ease::ElasticInOut:
+            return 1.0f;
+        default:
+            return kDefaultOvershoot;
+    }
+}
+
+float EaseValue(Ease ease, float t) {
+    return EaseValue(ease, t, DefaultEaseParameter(ease), 0.0f);
+}
+
 float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
     // A NaN time counts as the start, so that nothing downstream sees it.
     t = t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f;

@@ -9,6 +9,13 @@ namespace Orrin {
 /// The overshoot that back curves take when none is given.
 inline constexpr float kDefaultOvershoot = 1.70158f;
 
+/// The curve parameter a tween takes when none is given: amplitude 1 for the elastic curves,
+/// the overshoot 1.70158 for every other.
+float DefaultEaseParameter(Ease ease);
+
+/// Evaluates `ease` at `t` (clamped to 0..1) with its default parameter and period.
+float EaseValue(Ease ease, float t);
+
 /// Evaluates `ease` at `t` (clamped to 0..1).
 ///
 /// `overshootOrAmplitude` is the overshoot of the back curves, the amplitude of the elastic
@@ -16,7 +23,6 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 /// least 1). `period` is the period of the elastic curves (0 takes 0.3, or 0.45 for the in-out
 /// curve); the flash curves read it as damping, from 0 (every flash reaches the bottom) to 1 (the
 /// flashes fade out towards the end value). An unknown ease evaluates as `Linear`.
-float EaseValue(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot,
-                float period = 0.0f);
+float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period);
 
 }  // namespace Orrin

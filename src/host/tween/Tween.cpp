@@ -200,15 +200,15 @@ void Tween::MoveTo(double position, Move how, bool fireNested) {
         return;
     }
     if (update) {
+        Fire(&TweenCallbacks::onUpdate);
+        if (m_dead) {
+            return;
+        }
         if (loopChanged) {
             Fire(&TweenCallbacks::onStepComplete);
             if (m_dead) {
                 return;
             }
-        }
-        Fire(&TweenCallbacks::onUpdate);
-        if (m_dead) {
-            return;
         }
     }
     if (m_complete && !wasComplete && how != Move::Silent) {

@@ -1,6 +1,7 @@
 #include "host/tween/TweenHandle.h"
 
 #include "base/Services.h"
+#include "host/tween/Ease.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TweenState.h"
 
@@ -56,7 +57,7 @@ TweenHandle TweenHandle::SetDelay(float delay) const {
 TweenHandle TweenHandle::SetEase(Ease ease) const {
     if (Tween* t = Get()) {
         t->m_ease = ease;
-        t->m_overshoot = 1.70158f;
+        t->m_overshoot = DefaultEaseParameter(ease);
         t->m_period = 0.0f;
     }
     return *this;
