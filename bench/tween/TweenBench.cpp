@@ -5,6 +5,7 @@
 // both, their ratio, and the allocations made by the updates.
 // CreateAndKillByTarget: making a tween and killing it by its target while 100 or 10,000 other
 // tweens live, and the ratio of the two.
+#include "BenchBody.h"
 #include "base/Handle.h"
 #include "base/Services.h"
 #include "host/tween/Ease.h"
@@ -22,17 +23,6 @@ namespace {
 
 using namespace Orrin;
 using Clock = std::chrono::steady_clock;
-
-struct Body : Mortal {
-    Vector3 position;
-};
-
-TweenSetter<Vector3> SetterOf(Body* body) {
-    return [body](Vector3 v) { body->position = v; };
-}
-TweenGetter<Vector3> GetterOf(Body* body) {
-    return [body] { return body->position; };
-}
 
 // What a hand-written loop would keep per moving object.
 struct PlainTween {

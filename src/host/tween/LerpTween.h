@@ -25,8 +25,11 @@ protected:
         if (this->loopType() == LoopType::Incremental) {
             k += static_cast<float>(loop);
         }
-        T value = TweenMath::Along(this->m_start, this->m_change, k);
-        this->Write(this->snapping() ? TweenMath::Snap(value) : value);
+        if (this->snapping()) [[unlikely]] {
+            RenderSnapped(k);
+            return;
+        }
+        this->Write(TweenMath::Along(this->m_start, this->m_change, k));
     }
 
     bool ApplyFrom(bool relative) override {
@@ -44,6 +47,11 @@ protected:
     void ResetKind() override { m_fromApplied = false; }
 
 private:
+    // Apart, so that the common path keeps its arithmetic in vector registers.
+    [[gnu::noinline]] void RenderSnapped(float k) {
+        this->Write(TweenMath::Snap(TweenMath::Along(this->m_start, this->m_change, k)));
+    }
+
     bool m_fromApplied = false;
 };
 

@@ -30,7 +30,7 @@ bool Sequence::Open() const {
 
 bool Sequence::CanTake(const Tween* tween) const {
     return Open() && tween != nullptr && tween != this && !tween->m_dead &&
-           tween->m_parent == nullptr && tween->m_state == m_state;
+           tween->m_parent == nullptr && tween->m_record->state == m_record->state;
 }
 
 void Sequence::Measure() {

@@ -8,7 +8,7 @@
 
 namespace Orrin {
 
-Tween::Tween() = default;
+Tween::Tween() : m_record(std::make_unique<TweenRecord>()) {}
 
 Tween::~Tween() = default;
 
@@ -71,10 +71,11 @@ void Tween::ResetAll() {
         m_callbacks->Clear();
     }
     m_parent = nullptr;
-    m_targetPrev = m_targetNext = m_idPrev = m_idNext = nullptr;
-    m_inTargetIndex = m_inIdIndex = false;
-    m_target = Value();
-    m_id = Value();
+    TweenRecord& record = *m_record;
+    record.targetPrev = record.targetNext = record.idPrev = record.idNext = nullptr;
+    record.inTargetIndex = record.inIdIndex = false;
+    record.target = Value();
+    record.id = Value();
     ResetValues();
 }
 

@@ -5,6 +5,7 @@
 // Tween objects belong to the tween registry and are reused: code outside this folder holds a
 // `TweenHandle`, which stops resolving the moment its tween dies.
 #include "base/Value.h"
+#include "host/tween/Ease.h"
 #include "host/tween/TweenCallbacks.h"
 #include "host/tween/TweenEnums.h"
 
@@ -14,7 +15,25 @@
 namespace Orrin {
 
 class Sequence;
+class Tween;
 class TweenState;
+
+/// What the registry keeps of a tween beside its clock: kept apart, so that the update pass
+/// reads as little memory as it can.
+struct TweenRecord {
+    TweenState* state = nullptr;
+    std::uint64_t serial = 0;
+    std::uint32_t handleSlot = 0;
+    std::uint32_t activeSlot = 0;
+    Tween* targetPrev = nullptr;
+    Tween* targetNext = nullptr;
+    Tween* idPrev = nullptr;
+    Tween* idNext = nullptr;
+    bool inTargetIndex = false;
+    bool inIdIndex = false;
+    Value target;
+    Value id;
+};
 
 class Tween {
 public:
@@ -46,8 +65,8 @@ public:
     float timeScale() const { return m_timeScale; }
     Ease ease() const { return m_ease; }
     bool autoKill() const { return m_autoKill; }
-    const Value& target() const { return m_target; }
-    const Value& id() const { return m_id; }
+    const Value& target() const { return m_record->target; }
+    const Value& id() const { return m_record->id; }
 
 protected:
     Tween();
@@ -77,7 +96,7 @@ protected:
     bool speedBased() const { return m_speedBased; }
     /// The duration argument before a speed-based tween turns it into seconds.
     float speedOrDuration() const { return m_duration; }
-    TweenState& state() const { return *m_state; }
+    TweenState& state() const { return *m_record->state; }
     void SetDuration(float seconds) { m_duration = seconds; }
 
 private:
@@ -99,18 +118,34 @@ private:
     }
     /// One frame of play: `dt` is already scaled.
     void Step(float dt);
+    /// The common frame, kept inline for the update pass: forwards, started, no delay left,
+    /// and still inside the current loop. False when `Step` must take it.
+    bool StepWithinLoop(float dt) {
+        if (m_backwards || !m_playFired || !m_delayDone || !(dt >= 0.0f) ||
+            !(m_position + dt < m_duration)) {
+            return false;
+        }
+        m_position += dt;
+        float u = m_position / m_duration;
+        if (m_loopType == LoopType::Yoyo && (m_completedLoops & 1) != 0) {
+            u = 1.0f - u;
+        }
+        Render(EaseValue(m_ease, u, m_overshoot, m_period), m_completedLoops, false, true);
+        if (m_callbacks && !m_dead) {
+            Fire(&TweenCallbacks::onUpdate);
+        }
+        return true;
+    }
     void MoveTo(double position, Move how, bool fireNested);
     void RenderCurrent(bool loopChanged, bool fireNested);
     void SetLoopsClamped(int loops);
 
-    // Read on every step.
-    TweenState* m_state = nullptr;
-    LifeBlock* m_targetBlock = nullptr;  // set when the target is an object that can die
+    // Read on every step: the first cache line holds all of it.
+    LifeBlock* m_targetBlock = nullptr;           // set when the target is an object that can die
+    std::unique_ptr<TweenCallbacks> m_callbacks;  // made on first use, kept across reuse
     float m_duration = 0.0f;
     float m_position = 0.0f;  // seconds into the current loop
     std::int64_t m_completedLoops = 0;
-    float m_delay = 0.0f;
-    float m_elapsedDelay = 0.0f;
     float m_timeScale = 1.0f;
     float m_overshoot = 1.70158f;
     float m_period = 0.0f;
@@ -118,36 +153,26 @@ private:
     Ease m_ease = Ease::QuadOut;
     LoopType m_loopType = LoopType::Restart;
     UpdateType m_updateType = UpdateType::Normal;
-    bool m_playing = true;
-    bool m_backwards = false;
-    bool m_complete = false;
-    bool m_dead = false;
-    bool m_started = false;  // start values were read
-    bool m_delayDone = true;
-    bool m_startFired = false;
-    bool m_playFired = false;
-    bool m_independent = false;
-    bool m_autoKill = true;
-    bool m_recyclable = true;
-    bool m_relative = false;
-    bool m_speedBased = false;
-    bool m_snapping = false;
-    bool m_isSequence = false;
-    std::unique_ptr<TweenCallbacks> m_callbacks;  // made on first use, kept across reuse
+    bool m_playing : 1 = true;
+    bool m_backwards : 1 = false;
+    bool m_complete : 1 = false;
+    bool m_dead : 1 = false;
+    bool m_started : 1 = false;  // start values were read
+    bool m_delayDone : 1 = true;
+    bool m_startFired : 1 = false;
+    bool m_playFired : 1 = false;
+    bool m_independent : 1 = false;
+    bool m_autoKill : 1 = true;
+    bool m_recyclable : 1 = true;
+    bool m_relative : 1 = false;
+    bool m_speedBased : 1 = false;
+    bool m_snapping : 1 = false;
+    bool m_isSequence : 1 = false;
 
-    // Bookkeeping of the registry.
-    std::uint64_t m_serial = 0;
-    std::uint32_t m_handleSlot = 0;
-    std::uint32_t m_activeSlot = 0;
+    float m_delay = 0.0f;
+    float m_elapsedDelay = 0.0f;
     Sequence* m_parent = nullptr;
-    Tween* m_targetPrev = nullptr;
-    Tween* m_targetNext = nullptr;
-    Tween* m_idPrev = nullptr;
-    Tween* m_idNext = nullptr;
-    bool m_inTargetIndex = false;
-    bool m_inIdIndex = false;
-    Value m_target;
-    Value m_id;
+    std::unique_ptr<TweenRecord> m_record;
 };
 
 }  // namespace Orrin

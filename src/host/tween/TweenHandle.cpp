@@ -22,8 +22,8 @@ Sequence* AsOpenSequence(Tween* tween) {
 TweenHandle TweenHandle::Of(const Tween* tween) {
     TweenHandle handle;
     if (tween && tween->alive()) {
-        handle.m_slot = tween->m_handleSlot;
-        handle.m_serial = tween->m_serial;
+        handle.m_slot = tween->m_record->handleSlot;
+        handle.m_serial = tween->m_record->serial;
     }
     return handle;
 }
@@ -83,7 +83,7 @@ TweenHandle TweenHandle::SetEase(Ease ease, float amplitude, float period) const
 
 TweenHandle TweenHandle::SetId(const Value& id) const {
     if (Tween* t = Get()) {
-        t->m_state->SetId(t, id);
+        t->m_record->state->SetId(t, id);
     }
     return *this;
 }
@@ -133,7 +133,7 @@ TweenHandle TweenHandle::SetSpeedBased(bool isSpeedBased) const {
 
 TweenHandle TweenHandle::SetTarget(const Value& target) const {
     if (Tween* t = Get()) {
-        t->m_state->SetTarget(t, target);
+        t->m_record->state->SetTarget(t, target);
     }
     return *this;
 }
@@ -147,7 +147,7 @@ TweenHandle TweenHandle::SetUpdate(bool isIndependentUpdate) const {
 
 TweenHandle TweenHandle::SetUpdate(UpdateType updateType, bool isIndependentUpdate) const {
     if (Tween* t = Get()) {
-        t->m_state->SetUpdateType(t, updateType);
+        t->m_record->state->SetUpdateType(t, updateType);
         t->m_independent = isIndependentUpdate;
     }
     return *this;
@@ -165,9 +165,9 @@ TweenHandle TweenHandle::From(bool isRelative) const {
     if (t == nullptr || t->m_started || t->isNested()) {
         return *this;
     }
-    TweenState::Busy busy(*t->m_state);
+    TweenState::Busy busy(*t->m_record->state);
     if (!t->TargetAlive()) {
-        t->m_state->Kill(t);
+        t->m_record->state->Kill(t);
         return *this;
     }
     if (t->ApplyFrom(isRelative)) {

@@ -48,7 +48,7 @@ Tween* TweenState::TakeFree(std::type_index type) {
 }
 
 void TweenState::Adopt(Tween* tween) {
-    tween->m_state = this;
+    tween->m_record->state = this;
     std::uint32_t slot;
     if (!m_freeSlots.empty()) {
         slot = m_freeSlots.back();
@@ -58,27 +58,27 @@ void TweenState::Adopt(Tween* tween) {
         slot = static_cast<std::uint32_t>(m_objects.size());
         m_objects.push_back(tween);
     }
-    tween->m_handleSlot = slot;
+    tween->m_record->handleSlot = slot;
 }
 
 void TweenState::Activate(Tween* tween) {
-    tween->m_serial = s_nextSerial++;
+    tween->m_record->serial = s_nextSerial++;
     AddToList(tween);
 }
 
 void TweenState::AddToList(Tween* tween) {
     auto& list = m_lists[static_cast<std::size_t>(tween->m_updateType)];
-    tween->m_activeSlot = static_cast<std::uint32_t>(list.size());
+    tween->m_record->activeSlot = static_cast<std::uint32_t>(list.size());
     list.push_back(tween);
 }
 
 void TweenState::RemoveFromList(Tween* tween) {
     auto type = static_cast<std::size_t>(tween->m_updateType);
     auto& list = m_lists[type];
-    if (tween->m_activeSlot >= list.size() || list[tween->m_activeSlot] != tween) {
+    if (tween->m_record->activeSlot >= list.size() || list[tween->m_record->activeSlot] != tween) {
         return;
     }
-    list[tween->m_activeSlot] = nullptr;
+    list[tween->m_record->activeSlot] = nullptr;
     ++m_holes[type];
     if (m_iterating == 0) {
         while (!list.empty() && list.back() == nullptr) {
@@ -92,35 +92,35 @@ void TweenState::Compact(std::vector<Tween*>& list) {
     std::size_t kept = 0;
     for (Tween* tween : list) {
         if (tween) {
-            tween->m_activeSlot = static_cast<std::uint32_t>(kept);
+            tween->m_record->activeSlot = static_cast<std::uint32_t>(kept);
             list[kept++] = tween;
         }
     }
     list.resize(kept);
 }
 
-void TweenState::Link(Index& index, Tween* tween, Tween* Tween::*prev, Tween* Tween::*next,
-                      const Value& key) {
+void TweenState::Link(Index& index, Tween* tween, Tween* TweenRecord::*prev,
+                      Tween* TweenRecord::*next, const Value& key) {
     Chain& chain = index[key];
-    tween->*prev = chain.tail;
-    tween->*next = nullptr;
+    tween->m_record.get()->*prev = chain.tail;
+    tween->m_record.get()->*next = nullptr;
     if (chain.tail) {
-        chain.tail->*next = tween;
+        chain.tail->m_record.get()->*next = tween;
     } else {
         chain.head = tween;
     }
     chain.tail = tween;
 }
 
-void TweenState::Unlink(Index& index, Tween* tween, Tween* Tween::*prev, Tween* Tween::*next,
-                        const Value& key) {
-    Tween* before = tween->*prev;
-    Tween* after = tween->*next;
+void TweenState::Unlink(Index& index, Tween* tween, Tween* TweenRecord::*prev,
+                        Tween* TweenRecord::*next, const Value& key) {
+    Tween* before = tween->m_record.get()->*prev;
+    Tween* after = tween->m_record.get()->*next;
     if (before) {
-        before->*next = after;
+        before->m_record.get()->*next = after;
     }
     if (after) {
-        after->*prev = before;
+        after->m_record.get()->*prev = before;
     }
     if (!before || !after) {
         auto it = index.find(key);
@@ -136,43 +136,45 @@ void TweenState::Unlink(Index& index, Tween* tween, Tween* Tween::*prev, Tween* 
             }
         }
     }
-    tween->*prev = tween->*next = nullptr;
+    tween->m_record.get()->*prev = tween->m_record.get()->*next = nullptr;
 }
 
 void TweenState::Unindex(Tween* tween) {
-    if (tween->m_inTargetIndex) {
-        Unlink(m_byTarget, tween, &Tween::m_targetPrev, &Tween::m_targetNext, tween->m_target);
-        tween->m_inTargetIndex = false;
+    if (tween->m_record->inTargetIndex) {
+        Unlink(m_byTarget, tween, &TweenRecord::targetPrev, &TweenRecord::targetNext,
+               tween->m_record->target);
+        tween->m_record->inTargetIndex = false;
     }
-    if (tween->m_inIdIndex) {
-        Unlink(m_byId, tween, &Tween::m_idPrev, &Tween::m_idNext, tween->m_id);
-        tween->m_inIdIndex = false;
+    if (tween->m_record->inIdIndex) {
+        Unlink(m_byId, tween, &TweenRecord::idPrev, &TweenRecord::idNext, tween->m_record->id);
+        tween->m_record->inIdIndex = false;
     }
 }
 
 void TweenState::SetTarget(Tween* tween, const Value& target) {
-    if (tween->m_inTargetIndex) {
-        Unlink(m_byTarget, tween, &Tween::m_targetPrev, &Tween::m_targetNext, tween->m_target);
-        tween->m_inTargetIndex = false;
+    if (tween->m_record->inTargetIndex) {
+        Unlink(m_byTarget, tween, &TweenRecord::targetPrev, &TweenRecord::targetNext,
+               tween->m_record->target);
+        tween->m_record->inTargetIndex = false;
     }
-    tween->m_target = target;
+    tween->m_record->target = target;
     const Ref<Mortal>* object = target.TryAs<Ref<Mortal>>();
     tween->m_targetBlock = object ? object->lifeBlock() : nullptr;
     if (tween->m_parent == nullptr && Indexable(target)) {
-        Link(m_byTarget, tween, &Tween::m_targetPrev, &Tween::m_targetNext, target);
-        tween->m_inTargetIndex = true;
+        Link(m_byTarget, tween, &TweenRecord::targetPrev, &TweenRecord::targetNext, target);
+        tween->m_record->inTargetIndex = true;
     }
 }
 
 void TweenState::SetId(Tween* tween, const Value& id) {
-    if (tween->m_inIdIndex) {
-        Unlink(m_byId, tween, &Tween::m_idPrev, &Tween::m_idNext, tween->m_id);
-        tween->m_inIdIndex = false;
+    if (tween->m_record->inIdIndex) {
+        Unlink(m_byId, tween, &TweenRecord::idPrev, &TweenRecord::idNext, tween->m_record->id);
+        tween->m_record->inIdIndex = false;
     }
-    tween->m_id = id;
+    tween->m_record->id = id;
     if (tween->m_parent == nullptr && Indexable(id)) {
-        Link(m_byId, tween, &Tween::m_idPrev, &Tween::m_idNext, id);
-        tween->m_inIdIndex = true;
+        Link(m_byId, tween, &TweenRecord::idPrev, &TweenRecord::idNext, id);
+        tween->m_record->inIdIndex = true;
     }
 }
 
@@ -201,7 +203,7 @@ Tween* TweenState::Resolve(std::uint32_t slot, std::uint64_t serial) const {
         return nullptr;
     }
     Tween* tween = m_objects[slot];
-    if (tween == nullptr || tween->m_serial != serial || tween->m_dead) {
+    if (tween == nullptr || tween->m_record->serial != serial || tween->m_dead) {
         return nullptr;
     }
     return tween;
@@ -257,12 +259,12 @@ void TweenState::Recycle(Tween* tween) {
     }
     if (tween->m_recyclable) {
         tween->ResetAll();
-        tween->m_serial = 0;
+        tween->m_record->serial = 0;
         m_pools[std::type_index(typeid(*tween))].push_back(tween);
         return;
     }
-    m_objects[tween->m_handleSlot] = nullptr;
-    m_freeSlots.push_back(tween->m_handleSlot);
+    m_objects[tween->m_record->handleSlot] = nullptr;
+    m_freeSlots.push_back(tween->m_record->handleSlot);
     delete tween;
 }
 
@@ -311,7 +313,9 @@ void TweenState::Update(UpdateType type, float deltaTime, float unscaledDeltaTim
         }
         float dt = (tween->m_independent ? unscaledDeltaTime : deltaTime) * tween->m_timeScale;
         try {
-            tween->Step(dt);
+            if (!tween->StepWithinLoop(dt)) {
+                tween->Step(dt);
+            }
         } catch (const std::exception& error) {
             Log::Exception(error, "a tween");
             AfterError(tween);
@@ -450,7 +454,7 @@ bool TweenState::Control(Tween* tween, TweenControl control, const ControlArgs& 
 
 bool TweenState::Excluded(const Tween* tween, std::span<const Value> exclude) const {
     for (const Value& value : exclude) {
-        if (!value.isNil() && (value == tween->m_id || value == tween->m_target)) {
+        if (!value.isNil() && (value == tween->m_record->id || value == tween->m_record->target)) {
             return true;
         }
     }
@@ -466,7 +470,7 @@ std::vector<TweenState::Pick>& TweenState::Select(const TweenSelector& selector,
     picks.clear();
     auto take = [&](Tween* tween) {
         if (!tween->m_dead && !Excluded(tween, exclude)) {
-            picks.push_back({tween, tween->m_serial});
+            picks.push_back({tween, tween->m_record->serial});
         }
     };
     switch (selector.kind()) {
@@ -485,13 +489,13 @@ std::vector<TweenState::Pick>& TweenState::Select(const TweenSelector& selector,
                 break;
             }
             if (auto it = m_byTarget.find(key); it != m_byTarget.end()) {
-                for (Tween* t = it->second.head; t; t = t->m_targetNext) {
+                for (Tween* t = it->second.head; t; t = t->m_record->targetNext) {
                     take(t);
                 }
             }
             if (auto it = m_byId.find(key); it != m_byId.end()) {
-                for (Tween* t = it->second.head; t; t = t->m_idNext) {
-                    if (!(t->m_inTargetIndex && t->m_target == key)) {
+                for (Tween* t = it->second.head; t; t = t->m_record->idNext) {
+                    if (!(t->m_record->inTargetIndex && t->m_record->target == key)) {
                         take(t);
                     }
                 }
@@ -503,8 +507,8 @@ std::vector<TweenState::Pick>& TweenState::Select(const TweenSelector& selector,
                 break;
             }
             if (auto it = m_byTarget.find(selector.first()); it != m_byTarget.end()) {
-                for (Tween* t = it->second.head; t; t = t->m_targetNext) {
-                    if (t->m_id == selector.second()) {
+                for (Tween* t = it->second.head; t; t = t->m_record->targetNext) {
+                    if (t->m_record->id == selector.second()) {
                         take(t);
                     }
                 }
@@ -525,7 +529,7 @@ int TweenState::Control(const TweenSelector& selector, TweenControl control,
     // By index: a hook may start a nested control, which may add a buffer.
     for (std::size_t i = 0; i < m_picks[level].size(); ++i) {
         Pick pick = m_picks[level][i];
-        if (pick.tween->m_serial != pick.serial || pick.tween->m_dead) {
+        if (pick.tween->m_record->serial != pick.serial || pick.tween->m_dead) {
             continue;
         }
         if (Control(pick.tween, control, args)) {
@@ -561,8 +565,8 @@ void TweenState::Clear(bool destroy) {
     if (destroy) {
         for (auto& [type, pool] : m_pools) {
             for (Tween* tween : pool) {
-                m_objects[tween->m_handleSlot] = nullptr;
-                m_freeSlots.push_back(tween->m_handleSlot);
+                m_objects[tween->m_record->handleSlot] = nullptr;
+                m_freeSlots.push_back(tween->m_record->handleSlot);
                 delete tween;
             }
             pool.clear();

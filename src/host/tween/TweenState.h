@@ -121,9 +121,9 @@ private:
     void Activate(Tween* tween);
     void AddToList(Tween* tween);
     void RemoveFromList(Tween* tween);
-    void Link(Index& index, Tween* tween, Tween* Tween::*prev, Tween* Tween::*next,
+    void Link(Index& index, Tween* tween, Tween* TweenRecord::*prev, Tween* TweenRecord::*next,
               const Value& key);
-    void Unlink(Index& index, Tween* tween, Tween* Tween::*prev, Tween* Tween::*next,
+    void Unlink(Index& index, Tween* tween, Tween* TweenRecord::*prev, Tween* TweenRecord::*next,
                 const Value& key);
     void Unindex(Tween* tween);
     bool AtStart(const Tween* tween) const;

@@ -79,7 +79,7 @@ inline Vector3 Difference(Vector3 a, Vector3 b) {
 inline Vector3 Sum(Vector3 a, Vector3 b) {
     return a + b;
 }
-inline Vector3 Along(Vector3 start, Vector3 change, float k) {
+inline Vector3 Along(const Vector3& start, const Vector3& change, float k) {
     return {start.x + change.x * k, start.y + change.y * k, start.z + change.z * k};
 }
 inline float Length(Vector3 v) {

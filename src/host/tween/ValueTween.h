@@ -21,9 +21,9 @@ public:
     }
 
 protected:
-    T Read() const { return m_getter ? m_getter() : m_last; }
-    void Write(const T& value) {
-        m_last = value;
+    /// The current value; the value type's zero when the tween has no getter.
+    T Read() const { return m_getter ? m_getter() : T{}; }
+    void Write(T value) {
         // Straight to the body: the registry keeps this tween, and so its setter, alive
         // until the call that runs this returns.
         if (const auto& body = m_setter.body()) {
@@ -33,17 +33,16 @@ protected:
     void ResetValues() override {
         m_getter = {};
         m_setter = {};
-        m_start = m_end = m_change = m_last = T{};
+        m_start = m_end = m_change = T{};
         ResetKind();
     }
     virtual void ResetKind() {}
 
-    TweenGetter<T> m_getter;
     TweenSetter<T> m_setter;
     T m_start{};
-    T m_end{};
     T m_change{};
-    T m_last{};  // what was last written, for tweens without a getter
+    TweenGetter<T> m_getter;
+    T m_end{};
 };
 
 }  // namespace Orrin
