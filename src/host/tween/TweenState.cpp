@@ -14,6 +14,9 @@ namespace {
 // resolves to a tween of the next host.
 std::uint64_t s_nextSerial = 1;
 
+// How many tweens ahead the update pass asks the memory for.
+constexpr std::size_t kPrefetchAhead = 8;
+
 bool Indexable(const Value& key) {
     return !key.isNil() && key == key;
 }
@@ -303,6 +306,13 @@ void TweenState::Update(UpdateType type, float deltaTime, float unscaledDeltaTim
     // Tweens made during this pass wait for the next one.
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The pass walks objects spread over the heap: ask for the next ones early.
+        if (i + kPrefetchAhead < count) {
+            if (const Tween* ahead = list[i + kPrefetchAhead]) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
+        }
         Tween* tween = list[i];
         if (tween == nullptr || !tween->m_playing) {
             continue;
