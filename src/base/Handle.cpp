@@ -21,6 +21,7 @@ Mortal::~Mortal() {
         MarkDestroyed();
     }
     ForgetAnchor();
+    m_block->objectMemory = false;
     if (m_block->handles == 0) {
         delete m_block;
     }
@@ -40,7 +41,9 @@ void Mortal::ForgetAnchor() {
     m_block->anchorHeld = false;
 }
 
-std::string_view Mortal::TypeName() const { return "Object"; }
+std::string_view Mortal::TypeName() const {
+    return "Object";
+}
 
 void Mortal::Release() {
     if (m_strong > 0 && --m_strong == 0) {
@@ -57,7 +60,9 @@ void Mortal::MarkDestroyed() {
     }
 }
 
-void Mortal::OnLastRelease() { delete this; }
+void Mortal::OnLastRelease() {
+    delete this;
+}
 
 void ThrowMissing(const LifeBlock* block, std::string_view type) {
     if (block == nullptr) {
@@ -88,7 +93,10 @@ void DropBlock(LifeBlock* block) {
         return;
     }
     if (block->object == nullptr) {
-        delete block;
+        // A destroyed object whose memory lives on keeps its block: it is freed with the object.
+        if (!block->objectMemory) {
+            delete block;
+        }
         return;
     }
     if (block->anchorHeld) {

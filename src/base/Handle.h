@@ -24,6 +24,7 @@ struct LifeBlock {
     std::uint32_t handles = 0;
     std::int32_t id = 0;       // instance id; never reused in a process
     bool anchorHeld = false;   // the anchor is retained once while any handle exists
+    bool objectMemory = true;  // the object's memory exists, destroyed or not
 };
 
 [[noreturn]] void ThrowMissing(const LifeBlock* block, std::string_view type);
@@ -44,7 +45,8 @@ public:
     /// The run-time class name, for messages.
     virtual std::string_view TypeName() const;
 
-    /// Counted lifetime, for objects that are shared (assets). An uncounted object never sees these.
+    /// Counted lifetime, for objects that are shared (assets). An uncounted object never sees
+    /// these.
     void Retain() { ++m_strong; }
     void Release();
     std::uint32_t strongCount() const { return m_strong; }
@@ -84,8 +86,7 @@ public:
     Ref(const Ref& other) : m_block(other.m_block) { Detail::AcquireBlock(m_block); }
     Ref(Ref&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_block(other.lifeBlock()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_block(other.lifeBlock()) {
         Detail::AcquireBlock(m_block);
     }
     ~Ref() { Detail::DropBlock(m_block); }
@@ -154,8 +155,8 @@ public:
         other.m_held = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Shared(const Shared<U>& other) : Shared(static_cast<T*>(other.TryGet())) {}
+    requires std::is_convertible_v<U*, T*> Shared(const Shared<U>& other)
+        : Shared(static_cast<T*>(other.TryGet())) {}
     ~Shared() { Reset(); }
 
     Shared& operator=(Shared other) noexcept {
