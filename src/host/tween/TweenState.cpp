@@ -372,6 +372,15 @@ bool TweenState::Control(Tween* tween, TweenControl control, const ControlArgs& 
         Kill(tween);
         return control == TweenControl::Kill;
     }
+    try {
+        return Apply(tween, control, args);
+    } catch (const std::exception&) {
+        AfterError(tween);
+        throw;
+    }
+}
+
+bool TweenState::Apply(Tween* tween, TweenControl control, const ControlArgs& args) {
     switch (control) {
         case TweenControl::Complete:
             if (tween->m_loops < 0 || tween->m_complete) {

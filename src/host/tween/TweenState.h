@@ -130,6 +130,7 @@ private:
     void RewindToStart(Tween* tween, bool includeDelay);
     bool Excluded(const Tween* tween, std::span<const Value> exclude) const;
     void AfterError(Tween* tween);
+    bool Apply(Tween* tween, TweenControl control, const ControlArgs& args);
     void Recycle(Tween* tween);
     void Settle();
     void Compact(std::vector<Tween*>& list);

@@ -179,4 +179,12 @@ TEST_F(TweenTest, AThrowingHookIsLoggedAndTheUpdateGoesOn) {
     EXPECT_EQ(Log::errorCount(), errors + 1);
     EXPECT_EQ(kills, 1) << "still killed on completion";
     EXPECT_FLOAT_EQ(next, 1.0f);
+
+    // A control lets the exception reach its caller, and the tween still dies on completion.
+    TweenHandle completing = Float(value, 2.0f, 1.0f).OnComplete([] {
+        throw Error(ErrorKind::InvalidOperation, "hook failed");
+    });
+    EXPECT_THROW(completing.Complete(), Error);
+    EXPECT_FALSE(completing);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
