@@ -27,7 +27,7 @@ struct WaypointAction : Callback<WaypointAction, void(int)> {
 struct TweenCallbacks {
     Action onStart;         // the first time it plays, after its delay
     Action onPlay;          // each time it starts or resumes playing, after its delay
-    Action onPause;         // when it is paused, or stops on reaching an end
+    Action onPause;         // when it is paused
     Action onRewind;        // when it is rewound, or plays backwards to its start
     Action onUpdate;        // after each step that moved it
     Action onStepComplete;  // at the end of a loop

@@ -104,3 +104,24 @@ TEST_F(TweenTest, CompletingASequenceRunsNestedCallbacksOnlyWhenAsked) {
         EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
     }
 }
+
+TEST_F(TweenTest, AMemberWhoseTargetDiesStopsAloneAndTheSequenceGoesOn) {
+    TweenTesting::Mover doomed;
+    float x = 0.0f;
+    int kills = 0;
+    TweenHandle sequence = Tweens::MakeSequence()
+                               .Append(Float(doomed, 5.0f, 1.0f).OnKill([&] { ++kills; }))
+                               .Join(Float(x, 10.0f, 1.0f).SetEase(Ease::Linear))
+                               .OnKill([&] { ++kills; });
+    Frame(0.25f);
+    int writes = doomed.writes;
+    doomed.Destroy();
+    Frame(0.25f);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(doomed.writes, writes);
+    EXPECT_FLOAT_EQ(x, 5.0f);
+    Frame(1.0f);
+    EXPECT_FLOAT_EQ(x, 10.0f);
+    EXPECT_EQ(kills, 2) << "the sequence, once; the dead member not again";
+    EXPECT_FALSE(sequence);
+}
