@@ -125,3 +125,32 @@ TEST_F(TweenTest, AMemberWhoseTargetDiesStopsAloneAndTheSequenceGoesOn) {
     EXPECT_EQ(kills, 2) << "the sequence, once; the dead member not again";
     EXPECT_FALSE(sequence);
 }
+
+TEST_F(TweenTest, SequencesRestartRewindAndStopFromTheirOwnCallbacks) {
+    float x = 0.0f;
+    std::vector<std::string> seen;
+    TweenHandle sequence;
+    sequence = Tweens::MakeSequence()
+                   .AppendCallback([&] { seen.push_back("start"); })
+                   .Append(Float(x, 10.0f, 1.0f).SetEase(Ease::Linear))
+                   .AppendCallback([&] {
+                       seen.push_back("end");
+                       sequence.Kill();
+                   })
+                   .AppendCallback([&] { seen.push_back("never"); })
+                   .SetAutoKill(false);
+    Frame(0.5f);
+    EXPECT_TRUE(sequence.Restart());
+    EXPECT_FLOAT_EQ(x, 0.0f);
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(x, 2.5f);
+    EXPECT_TRUE(sequence.Goto(0.75f, /*andPlay=*/true));
+    EXPECT_FLOAT_EQ(x, 7.5f);
+    EXPECT_TRUE(sequence.PlayBackwards());
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(x, 2.5f);
+    EXPECT_TRUE(sequence.PlayForward());
+    Frame(1.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start", "start", "end"}));
+    EXPECT_FALSE(sequence);
+}
