@@ -21,10 +21,9 @@ protected:
     }
 
     void Render(float eased, std::int64_t loop, bool, bool) override {
-        float k = eased;
-        if (this->loopType() == LoopType::Incremental) {
-            k += static_cast<float>(loop);
-        }
+        // Each loop of an incremental tween starts where the last one ended.
+        float k =
+            eased + (this->loopType() == LoopType::Incremental ? static_cast<float>(loop) : 0.0f);
         if (this->snapping()) [[unlikely]] {
             RenderSnapped(k);
             return;

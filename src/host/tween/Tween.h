@@ -121,18 +121,20 @@ private:
     /// The common frame, kept inline for the update pass: forwards, started, no delay left,
     /// and still inside the current loop. False when `Step` must take it.
     bool StepWithinLoop(float dt) {
-        if (m_backwards || !m_playFired || !m_delayDone || !(dt >= 0.0f) ||
-            !(m_position + dt < m_duration)) {
+        // Bitwise on purpose: one branch for the whole test.
+        float next = m_position + dt;
+        if (m_backwards | !m_playFired | !m_delayDone | !(dt >= 0.0f) | !(next < m_duration)) {
             return false;
         }
-        m_position += dt;
-        float u = m_position / m_duration;
-        if (m_loopType == LoopType::Yoyo && (m_completedLoops & 1) != 0) {
-            u = 1.0f - u;
-        }
+        m_position = next;
+        float u = next / m_duration;
+        bool mirrored = (m_loopType == LoopType::Yoyo) & ((m_completedLoops & 1) != 0);
+        u = mirrored ? 1.0f - u : u;
         Render(EaseValue(m_ease, u, m_overshoot, m_period), m_completedLoops, false, true);
-        if (m_callbacks && !m_dead) {
-            Fire(&TweenCallbacks::onUpdate);
+        if (m_callbacks) [[unlikely]] {
+            if (!m_dead) {
+                Fire(&TweenCallbacks::onUpdate);
+            }
         }
         return true;
     }
