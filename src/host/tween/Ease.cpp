@@ -1,8 +1,11 @@
 #include "host/tween/Ease.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <utility>
 
 namespace Orrin {
 
@@ -111,7 +114,9 @@ float EaseValue(Ease ease, float t) {
     return EaseValue(ease, t, DefaultEaseParameter(ease), 0.0f);
 }
 
-float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
+namespace {
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t, float overshootOrAmplitude,
+                                             float period) {
     // A NaN time counts as the start, so that nothing downstream sees it.
     t = t > 0.0f ? (t < 1.0f ? t : 1.0f) : 0.0f;
     float s = overshootOrAmplitude;
@@ -202,6 +207,31 @@ float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
             return FlashCurve(QuadInOut(t), s, period);
     }
     return t;
+}
+
+}  // namespace
+
+float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period) {
+    return Evaluate(ease, t, overshootOrAmplitude, period);
+}
+
+namespace {
+template <Ease E>
+float Curve(float t, float overshootOrAmplitude, float period) {
+    return Evaluate(E, t, overshootOrAmplitude, period);
+}
+
+template <std::size_t... I>
+constexpr std::array<EaseFunction, sizeof...(I)> CurveTable(std::index_sequence<I...>) {
+    return {Curve<static_cast<Ease>(I + 1)>...};
+}
+
+constexpr auto kCurves = CurveTable(std::make_index_sequence<35>());
+}  // namespace
+
+EaseFunction EaseFunctionOf(Ease ease) {
+    auto index = static_cast<std::size_t>(ease);
+    return index >= 1 && index <= kCurves.size() ? kCurves[index - 1] : &Curve<Ease::Linear>;
 }
 
 }  // namespace Orrin

@@ -25,4 +25,8 @@ float EaseValue(Ease ease, float t);
 /// flashes fade out towards the end value). An unknown ease evaluates as `Linear`.
 float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period);
 
+/// One curve, as `EaseValue` evaluates it, for callers that evaluate it many times.
+using EaseFunction = float (*)(float t, float overshootOrAmplitude, float period);
+EaseFunction EaseFunctionOf(Ease ease);
+
 }  // namespace Orrin

@@ -15,7 +15,7 @@ float Seconds(float v) {
 
 Sequence::Sequence() {
     m_isSequence = true;
-    m_ease = Ease::Linear;
+    SetCurve(Ease::Linear);
 }
 
 float Sequence::LengthOf(const Tween* tween) {

@@ -50,7 +50,7 @@ void Tween::ResetAll() {
     m_overshoot = 1.70158f;
     m_period = 0.0f;
     m_loops = 1;
-    m_ease = m_isSequence ? Ease::Linear : Ease::QuadOut;
+    SetCurve(m_isSequence ? Ease::Linear : Ease::QuadOut);
     m_loopType = LoopType::Restart;
     m_updateType = UpdateType::Normal;
     m_playing = true;

@@ -98,6 +98,10 @@ protected:
     float speedOrDuration() const { return m_duration; }
     TweenState& state() const { return *m_record->state; }
     void SetDuration(float seconds) { m_duration = seconds; }
+    void SetCurve(Ease ease) {
+        m_ease = ease;
+        m_curve = EaseFunctionOf(ease);
+    }
 
 private:
     friend class Sequence;
@@ -130,7 +134,7 @@ private:
         float u = next / m_duration;
         bool mirrored = (m_loopType == LoopType::Yoyo) & ((m_completedLoops & 1) != 0);
         u = mirrored ? 1.0f - u : u;
-        Render(EaseValue(m_ease, u, m_overshoot, m_period), m_completedLoops, false, true);
+        Render(m_curve(u, m_overshoot, m_period), m_completedLoops, false, true);
         if (m_callbacks) [[unlikely]] {
             if (!m_dead) {
                 Fire(&TweenCallbacks::onUpdate);
@@ -143,8 +147,8 @@ private:
     void SetLoopsClamped(int loops);
 
     // Read on every step: the first cache line holds all of it.
-    LifeBlock* m_targetBlock = nullptr;           // set when the target is an object that can die
-    std::unique_ptr<TweenCallbacks> m_callbacks;  // made on first use, kept across reuse
+    LifeBlock* m_targetBlock = nullptr;  // set when the target is an object that can die
+    EaseFunction m_curve = EaseFunctionOf(Ease::QuadOut);  // follows m_ease
     float m_duration = 0.0f;
     float m_position = 0.0f;  // seconds into the current loop
     std::int64_t m_completedLoops = 0;
@@ -171,6 +175,7 @@ private:
     bool m_snapping : 1 = false;
     bool m_isSequence : 1 = false;
 
+    std::unique_ptr<TweenCallbacks> m_callbacks;  // made on first use, kept across reuse
     float m_delay = 0.0f;
     float m_elapsedDelay = 0.0f;
     Sequence* m_parent = nullptr;

@@ -56,7 +56,7 @@ TweenHandle TweenHandle::SetDelay(float delay) const {
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
     if (Tween* t = Get()) {
-        t->m_ease = ease;
+        t->SetCurve(ease);
         t->m_overshoot = DefaultEaseParameter(ease);
         t->m_period = 0.0f;
     }
@@ -65,7 +65,7 @@ TweenHandle TweenHandle::SetEase(Ease ease) const {
 
 TweenHandle TweenHandle::SetEase(Ease ease, float overshoot) const {
     if (Tween* t = Get()) {
-        t->m_ease = ease;
+        t->SetCurve(ease);
         t->m_overshoot = overshoot;
         t->m_period = 0.0f;
     }
@@ -74,7 +74,7 @@ TweenHandle TweenHandle::SetEase(Ease ease, float overshoot) const {
 
 TweenHandle TweenHandle::SetEase(Ease ease, float amplitude, float period) const {
     if (Tween* t = Get()) {
-        t->m_ease = ease;
+        t->SetCurve(ease);
         t->m_overshoot = amplitude;
         t->m_period = period;
     }

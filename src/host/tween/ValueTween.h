@@ -38,9 +38,11 @@ protected:
     }
     virtual void ResetKind() {}
 
-    TweenSetter<T> m_setter;
+    // Read on every step. The setter comes last: the half of it that a call reads then shares
+    // a cache line with the values.
     T m_start{};
     T m_change{};
+    TweenSetter<T> m_setter;
     TweenGetter<T> m_getter;
     T m_end{};
 };
