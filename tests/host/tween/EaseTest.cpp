@@ -37,6 +37,9 @@ TEST(EaseTest, EveryCurveAtItsStartMiddleAndEnd) {
         EXPECT_NEAR(EaseValue(c.ease, 0.0f), 0.0f, 1e-5f);
         EXPECT_NEAR(EaseValue(c.ease, 0.5f), c.half, 1e-5f);
         EXPECT_NEAR(EaseValue(c.ease, 1.0f), 1.0f, 1e-5f);
+        // The curve a tween keeps is the same curve.
+        EXPECT_EQ(Orrin::EaseFunctionOf(c.ease)(0.5f, Orrin::DefaultEaseParameter(c.ease), 0.0f),
+                  EaseValue(c.ease, 0.5f));
     }
 }
 
