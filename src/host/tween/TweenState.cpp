@@ -15,7 +15,7 @@ namespace {
 std::uint64_t s_nextSerial = 1;
 
 // How many tweens ahead the update pass asks the memory for.
-constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchAhead = 4;
 
 bool Indexable(const Value& key) {
     return !key.isNil() && key == key;
