@@ -12,6 +12,8 @@
 //
 // A hook that throws is logged and the update goes on with the next tween. Controls called by
 // native code let a hook's exception reach the caller, after every registry list is sound.
+// Every call here needs a running host (`Services`) and throws `InvalidOperation` without one;
+// handles only stop resolving.
 #include "base/math/Color.h"
 #include "base/math/Rect.h"
 #include "base/math/Vector.h"
