@@ -561,14 +561,20 @@ int TweenState::Control(const TweenSelector& selector, TweenControl control,
 bool TweenState::IsTweening(const TweenSelector& selector) {
     Busy busy(*this);
     PickDepth depth(m_pickDepth);
-    return !Select(selector, {}).empty();
+    // A tween whose target died is as good as dead, though it is killed only when it would move.
+    for (const Pick& pick : Select(selector, {})) {
+        if (pick.tween->TargetAlive()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int TweenState::TotalPlaying() const {
     int count = 0;
     for (const auto& list : m_lists) {
         for (const Tween* tween : list) {
-            if (tween && !tween->m_dead && tween->m_playing) {
+            if (tween && !tween->m_dead && tween->m_playing && tween->TargetAlive()) {
                 ++count;
             }
         }

@@ -7,8 +7,9 @@
 // once, at its first step (after its delay). Completing is synchronous: the completion hook, and
 // the kill hook of a tween killed on completion, have run when `Complete` returns. A killed tween
 // stops counting at once, and its kill hook runs exactly once, also for each member of a killed
-// sequence. A tween whose target object is destroyed is killed silently the next time it would
-// move, and nothing else is. Any hook may make, control and kill tweens, itself included.
+// sequence. A tween whose target object is destroyed stops counting at once and is killed
+// silently the next time it would move (a step or a control), and nothing else is. Any hook may
+// make, control and kill tweens, itself included.
 //
 // A hook that throws is logged and the update goes on with the next tween. Controls called by
 // native code let a hook's exception reach the caller, after every registry list is sound.

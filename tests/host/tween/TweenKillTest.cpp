@@ -65,6 +65,8 @@ TEST_F(TweenTest, ADestroyedTargetSilentlyKillsItsTweensAndNoOther) {
     Value target = doomed->AsTarget();
     doomed->Destroy();
     delete doomed;  // the tweens only hold the handle
+    EXPECT_FALSE(Tweens::IsTweening(target)) << "stops counting at once";
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
 
     Frame(0.25f);
     EXPECT_EQ(killed, 1);
