@@ -20,6 +20,15 @@ TweenState& State() {
 int Run(const TweenSelector& tweens, TweenControl control, ControlArgs args = {}) {
     return State().Control(tweens, control, args);
 }
+
+template <class T>
+TweenHandle Keyframes(TweenGetter<T> getter, TweenSetter<T> setter, float duration,
+                      const KeyframeSettings& settings) {
+    auto* tween = State().Make<KeyframeTween<T>>();
+    tween->Init(std::move(getter), std::move(setter), T{}, duration);
+    tween->SetSettings(settings);
+    return TweenHandle::Of(tween);
+}
 }  // namespace
 
 void Tweens::Update(UpdateType type, float deltaTime, float unscaledDeltaTime) {
@@ -66,31 +75,18 @@ template <class T>
 TweenHandle Tweens::Shake(std::type_identity_t<TweenGetter<T>> getter,
                           std::type_identity_t<TweenSetter<T>> setter, float duration,
                           Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    auto* tween = State().Make<KeyframeTween<T>>();
-    tween->Init(std::move(getter), std::move(setter), T{}, duration);
-    KeyframeSettings settings;
-    settings.kind = KeyframeSettings::Kind::Shake;
-    settings.strength = strength;
-    settings.vibrato = vibrato;
-    settings.randomness = randomness;
-    settings.fadeOut = fadeOut;
-    tween->SetSettings(settings);
-    return TweenHandle::Of(tween);
+    KeyframeSettings settings{
+        KeyframeSettings::Kind::Shake, strength, vibrato, randomness, 1.0f, fadeOut};
+    return Keyframes<T>(std::move(getter), std::move(setter), duration, settings);
 }
 
 template <class T>
 TweenHandle Tweens::Punch(std::type_identity_t<TweenGetter<T>> getter,
                           std::type_identity_t<TweenSetter<T>> setter, Vector3 punch,
                           float duration, int vibrato, float elasticity) {
-    auto* tween = State().Make<KeyframeTween<T>>();
-    tween->Init(std::move(getter), std::move(setter), T{}, duration);
-    KeyframeSettings settings;
-    settings.kind = KeyframeSettings::Kind::Punch;
-    settings.strength = punch;
-    settings.vibrato = vibrato;
-    settings.elasticity = elasticity;
-    tween->SetSettings(settings);
-    return TweenHandle::Of(tween);
+    KeyframeSettings settings{
+        KeyframeSettings::Kind::Punch, punch, vibrato, 0.0f, elasticity, true};
+    return Keyframes<T>(std::move(getter), std::move(setter), duration, settings);
 }
 
 template <class T>
