@@ -13,6 +13,7 @@
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/physics/Physics.h"
+#include "host/tween/Tweens.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
@@ -110,6 +111,20 @@ void Client::Start(const std::function<void()>& hostReady) {
     }
     Orrin::AudioMixer::Install();
     Orrin::Physics::Install();
+    // Tweens run before the update hooks (the script tick among them), after the late ones,
+    // and in each physics step.
+    world.Install(Orrin::Phase::Update, -100, [] {
+        Orrin::Tweens::Update(Orrin::UpdateType::Normal, Orrin::Time::deltaTime(),
+                              Orrin::Time::unscaledDeltaTime());
+    });
+    world.Install(Orrin::Phase::LateUpdate, 100, [] {
+        Orrin::Tweens::Update(Orrin::UpdateType::Late, Orrin::Time::deltaTime(),
+                              Orrin::Time::unscaledDeltaTime());
+    });
+    world.Install(Orrin::Phase::FixedStep, -100, [] {
+        Orrin::Tweens::Update(Orrin::UpdateType::Fixed, Orrin::Time::fixedDeltaTime(),
+                              Orrin::Time::fixedDeltaTime());
+    });
     Orrin::Application::pauseChanged().Add(Orrin::PauseChanged([&world](bool paused) {
         world.Broadcast([paused](Orrin::Component& c) { c.OnApplicationPause(paused); });
     }));
