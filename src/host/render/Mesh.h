@@ -1,0 +1,117 @@
+#pragma once
+// Vertices with their attributes and one or more sub-meshes of indices.
+//
+// Attribute arrays are empty or as long as the vertices; indices must name existing vertices,
+// and 16-bit meshes cannot name a vertex past 65535. Breaking either throws `Argument` and
+// changes nothing, so a mesh never draws from memory it does not have. Setting vertices keeps
+// the bounds up to date.
+#include "base/math/Color.h"
+#include "base/math/Vector.h"
+#include "host/render/GpuContext.h"
+#include "host/render/RenderAsset.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Orrin {
+
+enum class MeshTopology { Triangles, Lines, Points };
+enum class IndexFormat { UInt16, UInt32 };
+
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+/// Four bone influences of a vertex, for skinned drawing.
+struct BoneWeight {
+    int boneIndex[4] = {0, 0, 0, 0};
+    float weight[4] = {0, 0, 0, 0};
+};
+
+class Mesh final : public RenderAsset {
+public:
+    static Shared<Mesh> Create();
+    ~Mesh() override;
+    std::string_view TypeName() const override { return "Mesh"; }
+
+    /// Empties every array and sub-mesh.
+    void Clear();
+
+    const std::vector<Vector3>& vertices() const { return m_vertices; }
+    void setVertices(std::span<const Vector3> vertices);
+    int vertexCount() const { return static_cast<int>(m_vertices.size()); }
+    const std::vector<Vector3>& normals() const { return m_normals; }
+    void setNormals(std::span<const Vector3> normals);
+    const std::vector<Vector4>& tangents() const { return m_tangents; }
+    void setTangents(std::span<const Vector4> tangents);
+    const std::vector<Color>& colors() const { return m_colors; }
+    void setColors(std::span<const Color> colors);
+    const std::vector<Vector2>& uv() const { return m_uv; }
+    void setUv(std::span<const Vector2> uv);
+    const std::vector<Vector2>& uv2() const { return m_uv2; }
+    void setUv2(std::span<const Vector2> uv);
+    const std::vector<BoneWeight>& boneWeights() const { return m_boneWeights; }
+    void setBoneWeights(std::span<const BoneWeight> weights);
+
+    IndexFormat indexFormat() const { return m_indexFormat; }
+    void setIndexFormat(IndexFormat format);
+
+    int subMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
+    /// Adds or drops sub-meshes at the end; new ones are empty.
+    void setSubMeshCount(int count);
+    /// All sub-meshes' triangles in one list; setting it makes a single sub-mesh.
+    std::vector<std::uint32_t> triangles() const;
+    void setTriangles(std::span<const std::uint32_t> indices);
+    void setTriangles(std::span<const int> indices);
+    const std::vector<std::uint32_t>& GetIndices(int subMesh) const;
+    void SetIndices(std::span<const std::uint32_t> indices, MeshTopology topology, int subMesh);
+    MeshTopology GetTopology(int subMesh) const;
+
+    const Bounds& bounds() const { return m_bounds; }
+    void setBounds(const Bounds& bounds) { m_bounds = bounds; }
+    void RecalculateBounds();
+    /// Smooth normals: each vertex takes the area-weighted average of its triangles' normals.
+    void RecalculateNormals();
+
+    /// Binds the vertex array, uploading first when anything changed. Requires the context.
+    void Bind();
+    /// Draws a sub-mesh of the bound mesh.
+    void DrawSubMesh(int subMesh);
+
+private:
+    Mesh() = default;
+    void ReleaseGpu() override;
+    template <class T>
+    void SetAttribute(std::vector<T>& target, std::span<const T> values, const char* name);
+    void CheckIndices(std::span<const std::uint32_t> indices, MeshTopology topology) const;
+    std::uint32_t MaxIndex() const;
+    void Upload();
+
+    struct SubMesh {
+        std::vector<std::uint32_t> indices;
+        MeshTopology topology = MeshTopology::Triangles;
+        std::size_t offset = 0;  // in indices, within the uploaded buffer
+    };
+
+    std::vector<Vector3> m_vertices;
+    std::vector<Vector3> m_normals;
+    std::vector<Vector4> m_tangents;
+    std::vector<Color> m_colors;
+    std::vector<Vector2> m_uv;
+    std::vector<Vector2> m_uv2;
+    std::vector<BoneWeight> m_boneWeights;
+    std::vector<SubMesh> m_subMeshes{SubMesh{}};
+    IndexFormat m_indexFormat = IndexFormat::UInt16;
+    Bounds m_bounds;
+    bool m_dirty = true;
+    GpuName m_vao;
+    GpuName m_vertexBuffer;
+    GpuName m_indexBuffer;
+};
+
+}  // namespace Orrin
