@@ -21,6 +21,7 @@ Mortal::~Mortal() {
         MarkDestroyed();
     }
     ForgetAnchor();
+    m_block->freed = true;
     if (m_block->handles == 0) {
         delete m_block;
     }
@@ -35,12 +36,20 @@ void Mortal::SetAnchor(Mortal* anchor) {
     }
 }
 
+void Mortal::TakeIdentityOf(Mortal& other) {
+    std::swap(m_block, other.m_block);
+    m_block->object = this;
+    other.m_block->object = &other;
+}
+
 void Mortal::ForgetAnchor() {
     m_block->anchor = nullptr;
     m_block->anchorHeld = false;
 }
 
-std::string_view Mortal::TypeName() const { return "Object"; }
+std::string_view Mortal::TypeName() const {
+    return "Object";
+}
 
 void Mortal::Release() {
     if (m_strong > 0 && --m_strong == 0) {
@@ -57,7 +66,9 @@ void Mortal::MarkDestroyed() {
     }
 }
 
-void Mortal::OnLastRelease() { delete this; }
+void Mortal::OnLastRelease() {
+    delete this;
+}
 
 void ThrowMissing(const LifeBlock* block, std::string_view type) {
     if (block == nullptr) {
@@ -87,7 +98,7 @@ void DropBlock(LifeBlock* block) {
     if (--block->handles > 0) {
         return;
     }
-    if (block->object == nullptr) {
+    if (block->freed) {
         delete block;
         return;
     }

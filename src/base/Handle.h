@@ -22,8 +22,9 @@ struct LifeBlock {
     Mortal* object = nullptr;  // null once the object is destroyed
     Mortal* anchor = nullptr;  // counted owner kept alive by handles, or null
     std::uint32_t handles = 0;
-    std::int32_t id = 0;       // instance id; never reused in a process
-    bool anchorHeld = false;   // the anchor is retained once while any handle exists
+    std::int32_t id = 0;      // instance id; never reused in a process
+    bool anchorHeld = false;  // the anchor is retained once while any handle exists
+    bool freed = false;       // the object's memory is gone; the last handle frees the block
 };
 
 [[noreturn]] void ThrowMissing(const LifeBlock* block, std::string_view type);
@@ -44,7 +45,8 @@ public:
     /// The run-time class name, for messages.
     virtual std::string_view TypeName() const;
 
-    /// Counted lifetime, for objects that are shared (assets). An uncounted object never sees these.
+    /// Counted lifetime, for objects that are shared (assets). An uncounted object never sees
+    /// these.
     void Retain() { ++m_strong; }
     void Release();
     std::uint32_t strongCount() const { return m_strong; }
@@ -58,6 +60,10 @@ protected:
     void SetAnchor(Mortal* anchor);
     /// Forgets the anchor without releasing it: the anchor itself is going away.
     void ForgetAnchor();
+    /// Takes over the identity of `other`: its handles now name this object and its instance id
+    /// is ours; `other` gets a fresh identity of its own. Used to replace an object in place
+    /// (a transform that becomes a rect transform).
+    void TakeIdentityOf(Mortal& other);
     /// Called when the last counted holder lets go. The default deletes the object.
     virtual void OnLastRelease();
 
@@ -84,8 +90,7 @@ public:
     Ref(const Ref& other) : m_block(other.m_block) { Detail::AcquireBlock(m_block); }
     Ref(Ref&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_block(other.lifeBlock()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_block(other.lifeBlock()) {
         Detail::AcquireBlock(m_block);
     }
     ~Ref() { Detail::DropBlock(m_block); }
@@ -154,8 +159,8 @@ public:
         other.m_held = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Shared(const Shared<U>& other) : Shared(static_cast<T*>(other.TryGet())) {}
+    requires std::is_convertible_v<U*, T*> Shared(const Shared<U>& other)
+        : Shared(static_cast<T*>(other.TryGet())) {}
     ~Shared() { Reset(); }
 
     Shared& operator=(Shared other) noexcept {

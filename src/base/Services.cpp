@@ -8,7 +8,9 @@ namespace {
 Services* s_current = nullptr;
 }
 
-Services::~Services() { Shutdown(); }
+Services::~Services() {
+    Shutdown();
+}
 
 Services& Services::Current() {
     if (s_current == nullptr) {
@@ -17,22 +19,29 @@ Services& Services::Current() {
     return *s_current;
 }
 
-bool Services::HasCurrent() { return s_current != nullptr; }
+bool Services::HasCurrent() {
+    return s_current != nullptr;
+}
 
 void Services::Shutdown() {
     while (!m_states.empty()) {
-        // Take the newest out first, so that a destructor that asks for another state finds
-        // the older ones still in place and a state made now goes the same way.
+        // The newest goes first. While its destructor runs it can still reach itself and the
+        // older states; a state made now goes the same way.
         std::unique_ptr<Entry> newest = std::move(m_states.back());
         m_states.pop_back();
-        m_index.erase(newest->type);
+        std::type_index type = newest->type;
         newest.reset();
+        m_index.erase(type);
     }
     m_index.clear();
 }
 
-Services::Scope::Scope(Services& services) : m_previous(s_current) { s_current = &services; }
+Services::Scope::Scope(Services& services) : m_previous(s_current) {
+    s_current = &services;
+}
 
-Services::Scope::~Scope() { s_current = m_previous; }
+Services::Scope::~Scope() {
+    s_current = m_previous;
+}
 
 }  // namespace Orrin

@@ -1,0 +1,379 @@
+#include "host/object/Fields.h"
+
+#include "base/Error.h"
+#include "host/object/Object.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Orrin {
+
+// ---- Contexts ---------------------------------------------------------------------------------
+
+std::string ReadContext::Where() const {
+    std::string where;
+    for (const auto& part : m_path) {
+        if (!where.empty() && part.front() != '[') {
+            where += '.';
+        }
+        where += part;
+    }
+    return where;
+}
+
+void ReadContext::PushIndex(std::size_t index) {
+    m_path.push_back(fmt::format("[{}]", index));
+}
+
+void ReadContext::Fail(std::string_view expected, const Value& got) const {
+    Fail(fmt::format("expected {}, got {}", expected, got.Describe()));
+}
+
+void ReadContext::Fail(std::string_view problem) const {
+    std::string where = Where();
+    Throw(ErrorKind::Format, where.empty() ? fmt::format("{}: {}", file, problem)
+                                           : fmt::format("{}: {}: {}", file, where, problem));
+}
+
+void ReadContext::RunFixups() {
+    // A fixup may defer another.
+    for (std::size_t i = 0; i < m_fixups.size(); ++i) {
+        auto fixup = std::move(m_fixups[i]);
+        fixup();
+    }
+    m_fixups.clear();
+}
+
+Mortal* CopyContext::Remap(Mortal* original) const {
+    if (original == nullptr) {
+        return nullptr;
+    }
+    auto it = m_map.find(original->lifeBlock());
+    return it == m_map.end() ? original : it->second;
+}
+
+// ---- Plain values -----------------------------------------------------------------------------
+
+namespace Detail {
+
+namespace {
+template <class I>
+void ReadIntegral(const Value& node, I& out, ReadContext& context, std::string_view what) {
+    double number = 0;
+    if (node.isInteger()) {
+        std::int64_t raw = node.AsInteger();
+        if (raw < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
+            (raw > 0 && static_cast<std::uint64_t>(raw) >
+                            static_cast<std::uint64_t>(std::numeric_limits<I>::max()))) {
+            context.Fail(what, node);
+        }
+        out = static_cast<I>(raw);
+        return;
+    }
+    if (!node.isNumber()) {
+        context.Fail(what, node);
+    }
+    number = node.AsNumber();
+    if (!std::isfinite(number) || number != std::floor(number) ||
+        number < static_cast<double>(std::numeric_limits<I>::min()) ||
+        number > static_cast<double>(std::numeric_limits<I>::max())) {
+        context.Fail(what, node);
+    }
+    out = static_cast<I>(number);
+}
+
+/// Reads n numbers from a list [a, b, ...] or a map {"x": a, ...}.
+void ReadNumbers(const Value& node, float* out, int n, const char* const* names,
+                 ReadContext& context, std::string_view what) {
+    if (node.kind() == ValueKind::List) {
+        const auto& items = node.AsList()->items();
+        if (static_cast<int>(items.size()) != n) {
+            context.Fail(what, node);
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!items[static_cast<std::size_t>(i)].isNumber()) {
+                context.Fail(what, node);
+            }
+            out[i] = static_cast<float>(items[static_cast<std::size_t>(i)].AsNumber());
+        }
+        return;
+    }
+    if (node.kind() == ValueKind::Map) {
+        const auto& map = *node.AsMap();
+        for (int i = 0; i < n; ++i) {
+            const Value* part = map.Find(Value(names[i]));
+            if (part == nullptr || !part->isNumber()) {
+                context.Fail(what, node);
+            }
+            out[i] = static_cast<float>(part->AsNumber());
+        }
+        return;
+    }
+    context.Fail(what, node);
+}
+
+Value Numbers(std::initializer_list<float> values) {
+    auto list = std::make_shared<ValueList>();
+    for (float v : values) {
+        list->Add(Value(v));
+    }
+    return Value(list);
+}
+
+const char* const kXyzw[] = {"x", "y", "z", "w"};
+const char* const kRgba[] = {"r", "g", "b", "a"};
+}  // namespace
+
+void ReadPlain(const Value& node, bool& out, ReadContext& context) {
+    if (node.kind() != ValueKind::Bool) {
+        context.Fail("true or false", node);
+    }
+    out = node.AsBool();
+}
+void ReadPlain(const Value& node, std::int32_t& out, ReadContext& context) {
+    ReadIntegral(node, out, context, "a whole number");
+}
+void ReadPlain(const Value& node, std::uint32_t& out, ReadContext& context) {
+    ReadIntegral(node, out, context, "a whole number of 0 or more");
+}
+void ReadPlain(const Value& node, std::int64_t& out, ReadContext& context) {
+    ReadIntegral(node, out, context, "a whole number");
+}
+void ReadPlain(const Value& node, std::uint8_t& out, ReadContext& context) {
+    ReadIntegral(node, out, context, "a whole number from 0 to 255");
+}
+void ReadPlain(const Value& node, float& out, ReadContext& context) {
+    if (!node.isNumber()) {
+        context.Fail("a number", node);
+    }
+    out = static_cast<float>(node.AsNumber());
+}
+void ReadPlain(const Value& node, double& out, ReadContext& context) {
+    if (!node.isNumber()) {
+        context.Fail("a number", node);
+    }
+    out = node.AsNumber();
+}
+void ReadPlain(const Value& node, std::string& out, ReadContext& context) {
+    if (!node.isString()) {
+        context.Fail("a text", node);
+    }
+    out = node.AsString();
+}
+void ReadPlain(const Value& node, std::optional<std::string>& out, ReadContext& context) {
+    if (node.isNil()) {
+        out.reset();
+        return;
+    }
+    if (!node.isString()) {
+        context.Fail("a text or null", node);
+    }
+    out = node.AsString();
+}
+void ReadPlain(const Value& node, Vector2& out, ReadContext& context) {
+    ReadNumbers(node, &out.x, 2, kXyzw, context, "two numbers [x, y]");
+}
+void ReadPlain(const Value& node, Vector3& out, ReadContext& context) {
+    ReadNumbers(node, &out.x, 3, kXyzw, context, "three numbers [x, y, z]");
+}
+void ReadPlain(const Value& node, Vector4& out, ReadContext& context) {
+    ReadNumbers(node, &out.x, 4, kXyzw, context, "four numbers [x, y, z, w]");
+}
+void ReadPlain(const Value& node, Quaternion& out, ReadContext& context) {
+    ReadNumbers(node, &out.x, 4, kXyzw, context, "four numbers [x, y, z, w]");
+}
+void ReadPlain(const Value& node, Color& out, ReadContext& context) {
+    if (node.kind() == ValueKind::List && node.AsList()->Count() == 3) {
+        ReadNumbers(node, &out.r, 3, kRgba, context, "colour numbers [r, g, b, a]");
+        out.a = 1.0f;
+        return;
+    }
+    ReadNumbers(node, &out.r, 4, kRgba, context, "colour numbers [r, g, b, a]");
+}
+void ReadPlain(const Value& node, Rect& out, ReadContext& context) {
+    float parts[4];
+    static const char* const kRect[] = {"x", "y", "width", "height"};
+    ReadNumbers(node, parts, 4, kRect, context, "four numbers [x, y, width, height]");
+    out = Rect{parts[0], parts[1], parts[2], parts[3]};
+}
+
+Value WritePlain(bool v) {
+    return Value(v);
+}
+Value WritePlain(std::int32_t v) {
+    return Value(v);
+}
+Value WritePlain(std::uint32_t v) {
+    return Value(static_cast<std::int64_t>(v));
+}
+Value WritePlain(std::int64_t v) {
+    return Value(v);
+}
+Value WritePlain(std::uint8_t v) {
+    return Value(static_cast<std::int32_t>(v));
+}
+Value WritePlain(float v) {
+    return Value(v);
+}
+Value WritePlain(double v) {
+    return Value(v);
+}
+Value WritePlain(const std::string& v) {
+    return Value(v);
+}
+Value WritePlain(const std::optional<std::string>& v) {
+    return v ? Value(*v) : Value();
+}
+Value WritePlain(Vector2 v) {
+    return Numbers({v.x, v.y});
+}
+Value WritePlain(Vector3 v) {
+    return Numbers({v.x, v.y, v.z});
+}
+Value WritePlain(Vector4 v) {
+    return Numbers({v.x, v.y, v.z, v.w});
+}
+Value WritePlain(Quaternion v) {
+    return Numbers({v.x, v.y, v.z, v.w});
+}
+Value WritePlain(Color v) {
+    return Numbers({v.r, v.g, v.b, v.a});
+}
+Value WritePlain(const Rect& v) {
+    return Numbers({v.x, v.y, v.width, v.height});
+}
+
+// ---- Records ----------------------------------------------------------------------------------
+
+void ReadRecordFields(const FieldList& fields, const Value& node, void* target,
+                      ReadContext& context) {
+    if (node.isNil()) {
+        return;  // constructor defaults stand
+    }
+    if (node.kind() != ValueKind::Map) {
+        context.Fail("a record {...}", node);
+    }
+    const auto& map = *node.AsMap();
+    for (const auto& field : fields) {
+        if (const Value* value = map.Find(Value(field->name()))) {
+            context.Push(field->name());
+            field->type().Read(*value, field->Address(target), context);
+            context.Pop();
+        }
+    }
+}
+
+Value WriteRecordFields(const FieldList& fields, const void* source, WriteContext& context) {
+    auto map = std::make_shared<ValueMap>();
+    for (const auto& field : fields) {
+        map->Set(Value(field->name()),
+                 field->type().Write(field->Address(const_cast<void*>(source)), context));
+    }
+    return Value(map);
+}
+
+// ---- References -------------------------------------------------------------------------------
+
+Mortal* ResolveReference(const Value& node, const TypeInfo& type, ReadContext& context,
+                         bool& deferred, std::string& localId) {
+    deferred = false;
+    if (node.isNil()) {
+        return nullptr;
+    }
+    if (!node.isString()) {
+        context.Fail(fmt::format("a reference to {} (\"#id\" or an asset path)", type.name()),
+                     node);
+    }
+    const std::string& text = node.AsString();
+    if (text.empty()) {
+        return nullptr;
+    }
+    if (text.front() == '#') {
+        deferred = true;
+        localId = text.substr(1);
+        return nullptr;
+    }
+    Mortal* found = context.resolveAsset ? context.resolveAsset(text, type) : nullptr;
+    if (found == nullptr) {
+        context.Fail(fmt::format("no {} at the asset path \"{}\"", type.name(), text));
+    }
+    CheckReferenceType(found, type, context);
+    return found;
+}
+
+void CheckReferenceType(Mortal* object, const TypeInfo& type, ReadContext& context) {
+    auto* typed = dynamic_cast<Object*>(object);
+    if (typed && !typed->type().IsA(type)) {
+        context.Fail(fmt::format("a reference to {}, got a {}", type.name(), typed->type().name()));
+    }
+}
+
+Value WriteReference(const Mortal* object, WriteContext& context) {
+    if (object == nullptr) {
+        return Value();
+    }
+    if (context.localIdOf) {
+        if (std::string id = context.localIdOf(*object); !id.empty()) {
+            return Value("#" + id);
+        }
+    }
+    if (context.assetPathOf) {
+        if (std::string path = context.assetPathOf(*object); !path.empty()) {
+            return Value(path);
+        }
+    }
+    return Value();
+}
+
+}  // namespace Detail
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+namespace {
+template <class F>
+void ForEachField(const TypeInfo& type, F&& visit) {
+    // Bases first, so that a record reads in declaration order from the top.
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* at = &type; at; at = at->base()) {
+        chain.push_back(at);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (const auto& field : (*it)->ownFields()) {
+            visit(*field);
+        }
+    }
+}
+}  // namespace
+
+void ReadObjectFields(Object& object, const Value& node, ReadContext& context) {
+    if (node.kind() != ValueKind::Map) {
+        context.Fail("a map of fields", node);
+    }
+    const auto& map = *node.AsMap();
+    ForEachField(object.type(), [&](const FieldInfo& field) {
+        if (const Value* value = map.Find(Value(field.name()))) {
+            context.Push(field.name());
+            field.type().Read(*value, field.AddressIn(object), context);
+            context.Pop();
+        }
+    });
+}
+
+Value WriteObjectFields(const Object& object, WriteContext& context) {
+    auto map = std::make_shared<ValueMap>();
+    ForEachField(object.type(), [&](const FieldInfo& field) {
+        map->Set(Value(field.name()),
+                 field.type().Write(field.AddressIn(const_cast<Object&>(object)), context));
+    });
+    return Value(map);
+}
+
+void CopyObjectFields(const Object& from, Object& to, CopyContext& context) {
+    ForEachField(from.type(), [&](const FieldInfo& field) {
+        field.type().Copy(field.AddressIn(const_cast<Object&>(from)), field.AddressIn(to), context);
+    });
+}
+
+}  // namespace Orrin

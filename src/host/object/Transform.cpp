@@ -1,0 +1,338 @@
+#include "host/object/Transform.h"
+
+#include "base/Error.h"
+#include "host/object/Fields.h"
+#include "host/object/Scene.h"
+#include "host/object/SceneObject.h"
+#include "host/object/World.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Transform, "Orrin.Transform")
+
+void Transform::Describe(Fields<Transform>& fields) {
+    fields.Add("localPosition", &Transform::m_localPosition)
+        .Add("localRotation", &Transform::m_localRotation)
+        .Add("localScale", &Transform::m_localScale);
+}
+
+namespace {
+glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromGlm(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+glm::quat ToGlm(Quaternion q) {
+    return glm::quat(q.w, q.x, q.y, q.z);
+}
+Quaternion FromGlm(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion Inverse(Quaternion q) {
+    return FromGlm(glm::inverse(ToGlm(q)));
+}
+}  // namespace
+
+void Transform::setLocalPosition(Vector3 position) {
+    m_localPosition = position;
+    MarkDirty();
+}
+
+void Transform::setLocalRotation(Quaternion rotation) {
+    m_localRotation = FromGlm(glm::normalize(ToGlm(rotation)));
+    MarkDirty();
+}
+
+void Transform::setLocalScale(Vector3 scale) {
+    m_localScale = scale;
+    MarkDirty();
+}
+
+Vector3 Transform::position() const {
+    const glm::mat4& world = localToWorld();
+    return {world[3][0], world[3][1], world[3][2]};
+}
+
+void Transform::setPosition(Vector3 position) {
+    setLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::rotation() const {
+    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::setRotation(Quaternion rotation) {
+    setLocalRotation(m_parent ? Inverse(m_parent->rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!m_parent) {
+        return m_localScale;
+    }
+    // The scale seen along the local axes, after undoing the world rotation.
+    glm::mat3 rotationScale(localToWorld());
+    glm::mat3 unrotate = glm::mat3_cast(glm::inverse(ToGlm(rotation())));
+    glm::mat3 scale = unrotate * rotationScale;
+    return {scale[0][0], scale[1][1], scale[2][2]};
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    if (m_worldDirty) {
+        UpdateWorld();
+    }
+    return m_world;
+}
+
+void Transform::UpdateWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), ToGlm(m_localPosition)) *
+                      glm::mat4_cast(ToGlm(m_localRotation)) *
+                      glm::scale(glm::mat4(1.0f), ToGlm(m_localScale));
+    m_world = m_parent ? m_parent->localToWorld() * local : local;
+    m_worldDirty = false;
+}
+
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    return FromGlm(glm::vec3(localToWorld() * glm::vec4(ToGlm(point), 1.0f)));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    return FromGlm(glm::vec3(worldToLocal() * glm::vec4(ToGlm(point), 1.0f)));
+}
+
+Vector3 Transform::TransformDirection(Vector3 direction) const {
+    return rotation() * direction;
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+    return Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const {
+    return FromGlm(glm::vec3(localToWorld() * glm::vec4(ToGlm(vector), 0.0f)));
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+    return FromGlm(glm::vec3(worldToLocal() * glm::vec4(ToGlm(vector), 0.0f)));
+}
+
+void Transform::Translate(Vector3 offset, Space relativeTo) {
+    setPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(Quaternion rotation, Space relativeTo) {
+    if (relativeTo == Space::Self) {
+        setLocalRotation(m_localRotation * rotation);
+    } else {
+        setRotation(rotation * this->rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    glm::vec3 forward = ToGlm(target) - ToGlm(position());
+    if (glm::dot(forward, forward) < 1e-12f) {
+        return;
+    }
+    forward = glm::normalize(forward);
+    glm::vec3 up = ToGlm(worldUp);
+    if (glm::length(glm::cross(up, forward)) < 1e-6f) {
+        up = std::abs(forward.y) < 0.999f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+    }
+    glm::vec3 right = glm::normalize(glm::cross(up, forward));
+    glm::vec3 trueUp = glm::cross(forward, right);
+    // Columns are the local axes in world space: x right, y up, z forward (left-handed).
+    glm::mat3 basis(right, trueUp, forward);
+    setRotation(FromGlm(glm::quat_cast(basis)));
+}
+
+void Transform::MarkDirty() {
+    m_hasChanged = true;
+    m_worldDirty = true;
+    for (Transform* child : m_children) {
+        child->MarkDirty();
+    }
+    OnPlacementChanged();
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return m_parent ? m_parent->m_children : sceneObject().scene().roots();
+}
+
+void Transform::Unlink() {
+    auto& siblings = Siblings();
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at != siblings.end()) {
+        siblings.erase(at);
+    }
+    Transform* old = m_parent;
+    m_parent = nullptr;
+    if (old) {
+        old->OnChildrenChanged();
+    }
+}
+
+void Transform::Link(Transform* parent) {
+    m_parent = parent;
+    Siblings().push_back(this);
+    if (parent) {
+        parent->OnChildrenChanged();
+    }
+}
+
+void Transform::OnChildrenChanged() {
+    SceneObject& object = sceneObject();
+    if (!object.alive() || !object.activeInHierarchy()) {
+        return;
+    }
+    std::vector<Ref<Component>> components(object.components().begin(), object.components().end());
+    for (auto& ref : components) {
+        if (Component* c = ref.TryGet()) {
+            World::Current().Guard(c, [&] { c->OnTransformChildrenChanged(); });
+        }
+    }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent) {
+        return;
+    }
+    if (parent && (parent == this || parent->IsChildOf(*this))) {
+        ThrowArgument("parent", "a transform cannot be placed under itself or its children");
+    }
+    if (parent && &parent->sceneObject().scene() != &sceneObject().scene()) {
+        // Moving into another scene moves the whole subtree.
+        std::vector<SceneObject*> subtree;
+        Unlink();
+        sceneObject().CollectSubtree(subtree);
+        for (SceneObject* each : subtree) {
+            each->m_scene = &parent->sceneObject().scene();
+        }
+        Link(nullptr);
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    Unlink();
+    Link(parent);
+    if (worldPositionStays) {
+        m_localPosition = m_parent ? m_parent->InverseTransformPoint(worldPosition) : worldPosition;
+        m_localRotation = m_parent ? Inverse(m_parent->rotation()) * worldRotation : worldRotation;
+        Vector3 parentScale = m_parent ? m_parent->lossyScale() : Vector3{1, 1, 1};
+        auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        m_localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                        divide(worldScale.z, parentScale.z)};
+    }
+    MarkDirty();
+    SceneObject& object = sceneObject();
+    std::vector<Ref<Component>> components(object.components().begin(), object.components().end());
+    for (auto& ref : components) {
+        if (Component* c = ref.TryGet(); c && object.activeInHierarchy()) {
+            World::Current().Guard(c, [&] { c->OnTransformParentChanged(); });
+        }
+    }
+    object.RefreshActive();
+}
+
+Transform& Transform::root() {
+    Transform* at = this;
+    while (at->m_parent) {
+        at = at->m_parent;
+    }
+    return *at;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* at = this; at; at = at->m_parent) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        ThrowIndex(index, childCount());
+    }
+    return *m_children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = Siblings();
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    return static_cast<int>(at - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at == siblings.end()) {
+        return;
+    }
+    siblings.erase(at);
+    int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+    if (m_parent) {
+        m_parent->OnChildrenChanged();
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (name.empty()) {
+            continue;
+        }
+        const Transform* next = nullptr;
+        for (Transform* child : at->m_children) {
+            if (child->sceneObject().name() == name) {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        at = next;
+    }
+    return const_cast<Transform*>(at);
+}
+
+void Transform::DetachChildren() {
+    while (!m_children.empty()) {
+        m_children.back()->SetParent(nullptr, true);
+    }
+}
+
+void Transform::CopyPlacementFrom(const Transform& other) {
+    m_localPosition = other.m_localPosition;
+    m_localRotation = other.m_localRotation;
+    m_localScale = other.m_localScale;
+    m_parent = other.m_parent;
+    m_children = other.m_children;
+    for (Transform* child : m_children) {
+        child->m_parent = this;
+    }
+    auto& siblings = other.Siblings();
+    std::replace(siblings.begin(), siblings.end(), const_cast<Transform*>(&other), this);
+    const_cast<Transform&>(other).m_children.clear();
+    const_cast<Transform&>(other).m_parent = nullptr;
+}
+
+}  // namespace Orrin
