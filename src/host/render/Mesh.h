@@ -5,6 +5,7 @@
 // and 16-bit meshes cannot name a vertex past 65535. Breaking either throws `Argument` and
 // changes nothing, so a mesh never draws from memory it does not have. Setting vertices keeps
 // the bounds up to date.
+#include "base/math/Bounds.h"
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
 #include "host/render/GpuContext.h"
@@ -18,14 +19,6 @@ namespace Orrin {
 
 enum class MeshTopology { Triangles, Lines, Points };
 enum class IndexFormat { UInt16, UInt32 };
-
-struct Bounds {
-    Vector3 center;
-    Vector3 extents;
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-};
 
 /// Four bone influences of a vertex, for skinned drawing.
 struct BoneWeight {
