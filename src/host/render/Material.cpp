@@ -1,6 +1,7 @@
 #include "host/render/Material.h"
 
 #include "base/Error.h"
+#include "host/object/Fields.h"
 #include "host/render/NameTable.h"
 #include "host/render/Shader.h"
 #include "host/render/ShaderGlobals.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Material, "Orrin.Material")
 
 namespace {
 std::uint64_t s_nextKeywordVersion = 1;

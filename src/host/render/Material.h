@@ -22,13 +22,14 @@ class Texture;
 struct ShaderProgram;
 
 class Material final : public RenderAsset {
+    ORRIN_OBJECT(Material, RenderAsset)
+
 public:
     /// A null shader takes the error shader, which draws in the error colour.
     static Shared<Material> Create(const Shared<Shader>& shader);
     /// A copy with the same shader, values, keywords and queue.
     static Shared<Material> Create(const Material& source);
     ~Material() override;
-    std::string_view TypeName() const override { return "Material"; }
 
     const Shared<Shader>& shader() const { return m_shader; }
     void setShader(const Shared<Shader>& shader);

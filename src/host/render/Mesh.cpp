@@ -1,6 +1,7 @@
 #include "host/render/Mesh.h"
 
 #include "base/Error.h"
+#include "host/object/Fields.h"
 #include "host/render/RenderCounters.h"
 
 #include <GLES3/gl3.h>
@@ -11,6 +12,8 @@
 #include <cstring>
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Mesh, "Orrin.Mesh")
 
 namespace {
 

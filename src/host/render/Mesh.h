@@ -27,10 +27,11 @@ struct BoneWeight {
 };
 
 class Mesh final : public RenderAsset {
+    ORRIN_OBJECT(Mesh, RenderAsset)
+
 public:
     static Shared<Mesh> Create();
     ~Mesh() override;
-    std::string_view TypeName() const override { return "Mesh"; }
 
     /// Empties every array and sub-mesh.
     void Clear();

@@ -31,7 +31,7 @@ struct Builder {
 
     Shared<Mesh> Build(const char* name) {
         auto mesh = Mesh::Create();
-        mesh->setName(name);
+        mesh->setName(std::string(name));
         if (vertices.size() > 65536) {
             mesh->setIndexFormat(IndexFormat::UInt32);
         }
@@ -73,11 +73,11 @@ Shared<Mesh> Cube() {
     Builder b;
     const float h = 0.5f;
     b.Face({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});  // front (-Z)
-    b.Face({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});      // back
-    b.Face({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0}); // left
-    b.Face({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});      // right
-    b.Face({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});      // top
-    b.Face({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0}); // bottom
+    b.Face({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}, {0, 0, 1});       // back
+    b.Face({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});  // left
+    b.Face({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});       // right
+    b.Face({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {0, 1, 0});       // top
+    b.Face({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});  // bottom
     return b.Build("Cube");
 }
 
@@ -147,11 +147,16 @@ Shared<Mesh> Cylinder() {
 
 Shared<Mesh> Primitives::Create(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Quad: return Quad();
-        case PrimitiveType::Plane: return Plane();
-        case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Quad:
+            return Quad();
+        case PrimitiveType::Plane:
+            return Plane();
+        case PrimitiveType::Cube:
+            return Cube();
+        case PrimitiveType::Sphere:
+            return Sphere();
+        case PrimitiveType::Cylinder:
+            return Cylinder();
     }
     return Quad();
 }

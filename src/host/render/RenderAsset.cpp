@@ -1,16 +1,19 @@
 #include "host/render/RenderAsset.h"
 
+#include "host/object/Fields.h"
+
 namespace Orrin {
 
-void RenderAsset::Destroy() {
-    if (!alive()) {
+ORRIN_DEFINE_TYPE(RenderAsset, "Orrin.RenderAsset")
+
+void RenderAsset::DestroyNow() {
+    ReleaseGpu();
+    if (strongCount() > 0) {
+        // Counted holders still point here; the last of them frees the memory.
+        MarkDestroyed();
         return;
     }
-    ReleaseGpu();
-    MarkDestroyed();
-    if (strongCount() == 0) {
-        delete this;
-    }
+    Object::DestroyNow();
 }
 
 }  // namespace Orrin

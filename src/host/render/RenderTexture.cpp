@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "host/object/Fields.h"
 #include "host/render/Graphics.h"
 #include "host/render/RenderCounters.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(RenderTexture, "Orrin.RenderTexture")
 
 namespace {
 
@@ -175,7 +178,7 @@ Shared<RenderTexture> RenderTexture::GetTemporary(int width, int height, int dep
         found = Create(width, height, bits, format);
         pool.entries.push_back({found, true, 0});
     }
-    found->setName(name);
+    found->setName(std::string(name));
     found->setFilterMode(FilterMode::Bilinear);
     found->setWrapMode(TextureWrapMode::Clamp);
     Graphics::ClearTarget(found.Get());

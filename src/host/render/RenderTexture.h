@@ -20,11 +20,12 @@ struct RenderBuffer {
 };
 
 class RenderTexture final : public Texture {
+    ORRIN_OBJECT(RenderTexture, Texture)
+
 public:
     static Shared<RenderTexture> Create(int width, int height, int depthBits = 24,
                                         RenderTextureFormat format = RenderTextureFormat::ARGB32);
     ~RenderTexture() override;
-    std::string_view TypeName() const override { return "RenderTexture"; }
 
     RenderTextureFormat format() const { return m_format; }
     int depth() const { return m_depthBits; }

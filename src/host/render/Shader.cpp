@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "host/object/Fields.h"
 #include "host/render/BuiltinShaders.h"
 #include "host/render/NameTable.h"
 #include "host/render/ShaderGlobals.h"
@@ -12,6 +13,8 @@
 #include <map>
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Shader, "Orrin.Shader")
 
 namespace {
 

@@ -25,6 +25,8 @@ struct ShaderProgram;
 class ShaderVariants;
 
 class Shader final : public RenderAsset {
+    ORRIN_OBJECT(Shader, RenderAsset)
+
 public:
     /// Throws `Format` naming the file and line of a mistake in the source.
     static Shared<Shader> Create(std::string_view source, std::string_view fileName);
@@ -33,7 +35,6 @@ public:
     static int PropertyToID(std::string_view name);
 
     ~Shader() override;
-    std::string_view TypeName() const override { return "Shader"; }
 
     const ShaderDescription& description() const { return m_description; }
     int renderQueue() const { return m_description.queue; }

@@ -1,10 +1,13 @@
 #include "host/render/Sprite.h"
 
 #include "base/Error.h"
+#include "host/object/Fields.h"
 
 #include <fmt/format.h>
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Sprite, "Orrin.Sprite")
 
 Shared<Sprite> Sprite::Create(const Shared<Texture>& texture, const Rect& rect, Vector2 pivot,
                               float pixelsPerUnit, Vector4 border) {
@@ -31,7 +34,10 @@ Shared<Sprite> Sprite::Create(const Shared<Texture>& texture, const Rect& rect, 
 
 Sprite::Sprite(const Shared<Texture>& texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit,
                Vector4 border)
-    : m_texture(texture), m_rect(rect), m_pivot(pivot), m_pixelsPerUnit(pixelsPerUnit),
+    : m_texture(texture),
+      m_rect(rect),
+      m_pivot(pivot),
+      m_pixelsPerUnit(pixelsPerUnit),
       m_border(border) {}
 
 Rect Sprite::uvRect() const {

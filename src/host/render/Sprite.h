@@ -9,6 +9,8 @@
 namespace Orrin {
 
 class Sprite final : public RenderAsset {
+    ORRIN_OBJECT(Sprite, RenderAsset)
+
 public:
     /// `rect` in pixels; `pivot` normalised within it; `border` (left, bottom, right, top) in
     /// pixels. Throws `Argument` for a rectangle outside the texture, borders wider than it or a
@@ -16,7 +18,6 @@ public:
     static Shared<Sprite> Create(const Shared<Texture>& texture, const Rect& rect,
                                  Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                                  Vector4 border = {});
-    std::string_view TypeName() const override { return "Sprite"; }
 
     const Shared<Texture>& texture() const { return m_texture; }
     const Rect& rect() const { return m_rect; }

@@ -1,8 +1,11 @@
 #include "host/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include "host/object/Fields.h"
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Texture, "Orrin.Texture")
 
 namespace {
 

@@ -9,6 +9,8 @@
 namespace Orrin {
 
 class Texture : public RenderAsset {
+    ORRIN_OBJECT(Texture, RenderAsset)
+
 public:
     ~Texture() override;
 

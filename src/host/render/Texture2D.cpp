@@ -1,6 +1,7 @@
 #include "host/render/Texture2D.h"
 
 #include "base/Error.h"
+#include "host/object/Fields.h"
 #include "host/render/ImageCodec.h"
 #include "host/render/RenderCounters.h"
 
@@ -12,6 +13,8 @@
 #include <cstring>
 
 namespace Orrin {
+
+ORRIN_DEFINE_TYPE(Texture2D, "Orrin.Texture2D")
 
 namespace {
 

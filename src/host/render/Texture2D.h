@@ -14,12 +14,13 @@
 namespace Orrin {
 
 class Texture2D final : public Texture {
+    ORRIN_OBJECT(Texture2D, Texture)
+
 public:
     static Shared<Texture2D> Create(int width, int height,
                                     TextureFormat format = TextureFormat::RGBA32,
                                     bool mipChain = true);
     ~Texture2D() override;
-    std::string_view TypeName() const override { return "Texture2D"; }
 
     TextureFormat format() const { return m_format; }
     int mipmapCount() const override { return m_mipCount; }

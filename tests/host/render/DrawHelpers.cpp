@@ -18,7 +18,8 @@ std::string FlatShader(const std::string& header, const std::string& uniforms,
     return "shader Test/Flat\n" + header +
            "\nvertex\n"
            "out vec2 uv;\n"
-           "void main() { uv = orrin_UV0; gl_Position = orrin_MatrixMVP * vec4(orrin_Vertex, 1.0); }\n"
+           "void main() { uv = orrin_UV0; gl_Position = orrin_MatrixMVP * vec4(orrin_Vertex, 1.0); "
+           "}\n"
            "fragment\n"
            "in vec2 uv;\n"
            "out vec4 color;\n" +

@@ -42,19 +42,21 @@ TEST_F(ShaderTest, BlendingMixesWithWhatIsThere) {
     Draw(*material);
     EXPECT_TRUE(Near(PixelAt(8, 8), {128, 0, 128, 191}));
 
-    auto additive = Make("pass\nblend One One\nzwrite off", "", "color = vec4(0.0, 0.25, 0.0, 0.0);");
+    auto additive =
+        Make("pass\nblend One One\nzwrite off", "", "color = vec4(0.0, 0.25, 0.0, 0.0);");
     Draw(*additive);
     EXPECT_TRUE(Near(PixelAt(8, 8), {128, 64, 128, 191}));
 }
 
 TEST_F(ShaderTest, StencilLimitsALaterPassToWhatAnEarlierOneMarked) {
     // The first pass marks the left half without writing colour; the second paints where marked.
-    auto material = Make("pass\ncolormask 0\nstencil ref 1 comp always pass replace\n"
-                         "vertex\nvoid main() { gl_Position = vec4(orrin_Vertex.x * 0.5 - 0.5, "
-                         "orrin_Vertex.y, 0.0, 1.0); }\nfragment\nout vec4 color;\n"
-                         "void main() { color = vec4(1.0); }\nend\n"
-                         "pass\nztest always\nstencil ref 1 comp equal",
-                         "", "color = vec4(0.0, 1.0, 0.0, 1.0);");
+    auto material = Make(
+        "pass\ncolormask 0\nstencil ref 1 comp always pass replace\n"
+        "vertex\nvoid main() { gl_Position = vec4(orrin_Vertex.x * 0.5 - 0.5, "
+        "orrin_Vertex.y, 0.0, 1.0); }\nfragment\nout vec4 color;\n"
+        "void main() { color = vec4(1.0); }\nend\n"
+        "pass\nztest always\nstencil ref 1 comp equal",
+        "", "color = vec4(0.0, 1.0, 0.0, 1.0);");
     Draw(*material);
     EXPECT_TRUE(Near(PixelAt(3, 8), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(12, 8), {0, 0, 255, 255}));
@@ -88,8 +90,8 @@ TEST_F(ShaderTest, MaterialValuesWinOverGlobalsAndGlobalsOverDefaults) {
 }
 
 TEST_F(ShaderTest, PropertyBlockOverridesForOneDrawOnly) {
-    auto material = Make("property _Tint color 1 0 0 1\npass", "uniform vec4 _Tint;",
-                         "color = _Tint;");
+    auto material =
+        Make("property _Tint color 1 0 0 1\npass", "uniform vec4 _Tint;", "color = _Tint;");
     MaterialPropertyBlock block;
     block.SetColor("_Tint", {0, 1, 0, 1});
     auto left = ClipQuad(-1, -1, 0, 1);
@@ -135,11 +137,12 @@ TEST_F(ShaderTest, KeywordsChooseAVariantFromMaterialOrGlobals) {
 }
 
 TEST_F(ShaderTest, CompileFailureIsLoggedOnceWithFileAndLineAndDrawsTheErrorColour) {
-    auto shader = Shader::Create("shader Test/Broken\npass\nvertex\n"
-                                 "void main() { gl_Position = vec4(orrin_Vertex, 1.0); }\n"
-                                 "fragment\nout vec4 color;\nvoid main() {\n"
-                                 "    color = vec4(undeclared);\n}\nend\n",
-                                 "broken.shader");
+    auto shader = Shader::Create(
+        "shader Test/Broken\npass\nvertex\n"
+        "void main() { gl_Position = vec4(orrin_Vertex, 1.0); }\n"
+        "fragment\nout vec4 color;\nvoid main() {\n"
+        "    color = vec4(undeclared);\n}\nend\n",
+        "broken.shader");
     auto material = Material::Create(shader);
     Draw(*material);
     Draw(*material);
@@ -177,10 +180,11 @@ TEST_F(ShaderTest, MistakesInTheSourceNameFileAndLine) {
 }
 
 TEST_F(ShaderTest, ShadersAreFoundByNameAndDeclareTagsQueueAndPasses) {
-    auto shader = Shader::Create("shader Test/Tagged\nqueue Transparent+5\ntag RenderType Fade\n"
-                                 "pass Base\ntag LightMode Forward\nvertex\nfragment\nend\n"
-                                 "pass Outline\nvertex\nfragment\nend\n",
-                                 "tagged.shader");
+    auto shader = Shader::Create(
+        "shader Test/Tagged\nqueue Transparent+5\ntag RenderType Fade\n"
+        "pass Base\ntag LightMode Forward\nvertex\nfragment\nend\n"
+        "pass Outline\nvertex\nfragment\nend\n",
+        "tagged.shader");
     EXPECT_EQ(Shader::Find("Test/Tagged"), shader);
     EXPECT_EQ(shader->renderQueue(), 3005);
     EXPECT_EQ(shader->passCount(), 2);
@@ -189,7 +193,7 @@ TEST_F(ShaderTest, ShadersAreFoundByNameAndDeclareTagsQueueAndPasses) {
     EXPECT_EQ(shader->GetTag("RenderType", 1), "Fade");
     EXPECT_TRUE(Shader::Find("Orrin/Lit"));
     EXPECT_FALSE(Shader::Find("Nowhere/Nothing"));
-    shader->Destroy();
+    Object::DestroyImmediate(shader.Get());
     EXPECT_FALSE(Shader::Find("Test/Tagged"));
 }
 

@@ -43,8 +43,8 @@ Shared<Texture2D> Checker(TextureFormat format) {
 }  // namespace
 
 TEST_F(TextureTest, PixelsDrawWithRowsFromTheBottomInEveryFormat) {
-    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::ARGB32,
-                                 TextureFormat::RGB24, TextureFormat::RGBAFloat}) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24,
+                                 TextureFormat::RGBAFloat}) {
         Show(Checker(format));
         EXPECT_TRUE(Near(PixelAt(2, 2), {255, 0, 0, 255})) << FormatName(format);
         EXPECT_TRUE(Near(PixelAt(13, 2), {0, 255, 0, 255})) << FormatName(format);
@@ -136,7 +136,7 @@ TEST_F(TextureTest, GpuTexturesGoWithTheirAsset) {
     auto texture = Checker(TextureFormat::RGBA32);
     unsigned name = texture->PrepareGpu();
     ASSERT_TRUE(glIsTexture(name));
-    texture->Destroy();
+    Object::DestroyImmediate(texture.Get());
     EXPECT_FALSE(glIsTexture(name));
     EXPECT_FALSE(texture);
 
@@ -153,7 +153,7 @@ TEST_F(TextureTest, DestroyedTexturesDrawTheDefaultInstead) {
     auto texture = Checker(TextureFormat::RGBA32);
     auto material = Material::Create(Shader::Find("Orrin/Unlit"));
     material->setMainTexture(texture);
-    texture->Destroy();
+    Object::DestroyImmediate(texture.Get());
     target = RenderTexture::Create(16, 16, 0);
     Graphics::SetRenderTarget(target.Get());
     Graphics::SetView(glm::mat4(1.0f), glm::mat4(1.0f), {}, 0.3f, 1000.0f);
@@ -203,10 +203,10 @@ TEST_F(TextureTest, ColourAndDepthCanComeFromTwoTextures) {
     EXPECT_TRUE(Near(PixelAt(4, 4), {255, 0, 0, 255}));
 
     // The depth texture holds the near quad's depth: 0.25 in window coordinates.
-    auto material = Material::Create(Shader::Create(
-        FlatShader("property _Depth texture\npass", "uniform sampler2D _Depth;",
-                   "color = vec4(texture(_Depth, uv).r);"),
-        "depth.shader"));
+    auto material = Material::Create(
+        Shader::Create(FlatShader("property _Depth texture\npass", "uniform sampler2D _Depth;",
+                                  "color = vec4(texture(_Depth, uv).r);"),
+                       "depth.shader"));
     material->SetTexture("_Depth", depth);
     auto shown = RenderTexture::Create(8, 8, 0);
     Graphics::Blit(nullptr, shown.Get(), material.Get());
