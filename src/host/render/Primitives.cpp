@@ -101,7 +101,7 @@ Shared<Mesh> Sphere() {
         for (int s = 0; s < kSegments; ++s) {
             std::uint32_t i = static_cast<std::uint32_t>(r * (kSegments + 1) + s);
             std::uint32_t up = i + kSegments + 1;
-            b.indices.insert(b.indices.end(), {i, up, up + 1, i, up + 1, i + 1});
+            b.indices.insert(b.indices.end(), {i, up + 1, up, i, i + 1, up + 1});
         }
     }
     return b.Build("Sphere");
@@ -120,7 +120,7 @@ Shared<Mesh> Cylinder() {
     }
     for (int s = 0; s < kSegments; ++s) {
         std::uint32_t i = static_cast<std::uint32_t>(s * 2);
-        b.indices.insert(b.indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+        b.indices.insert(b.indices.end(), {i, i + 3, i + 1, i, i + 2, i + 3});
     }
     for (int cap = 0; cap < 2; ++cap) {
         float y = cap ? 1.0f : -1.0f;
