@@ -92,6 +92,36 @@ void main() {
 end
 )";
 
+// Sprites: alpha-blended, both faces, tinted by vertex colour.
+constexpr std::string_view kSprite = R"(shader Orrin/Sprite
+queue Transparent
+tag RenderType Transparent
+property _MainTex texture white
+property _Color color 1 1 1 1
+pass
+blend SrcAlpha OneMinusSrcAlpha
+zwrite off
+cull off
+vertex
+out vec2 uv;
+out vec4 tint;
+void main() {
+    uv = orrin_UV0;
+    tint = orrin_Color;
+    gl_Position = orrin_MatrixMVP * vec4(orrin_Vertex, 1.0);
+}
+fragment
+in vec2 uv;
+in vec4 tint;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 color;
+void main() {
+    color = texture(_MainTex, uv) * _Color * tint;
+}
+end
+)";
+
 // What a pass that does not compile draws with.
 constexpr std::string_view kError = R"(shader Orrin/Error
 pass
@@ -115,6 +145,9 @@ std::string_view BuiltinShaderSource(std::string_view name) {
     }
     if (name == "Orrin/Lit") {
         return kLit;
+    }
+    if (name == "Orrin/Sprite") {
+        return kSprite;
     }
     if (name == "Orrin/Blit") {
         return kBlit;

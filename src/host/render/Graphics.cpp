@@ -70,12 +70,15 @@ struct DeviceState {
     int targetHeight = 0;
     int screenWidth = 0;
     int screenHeight = 0;
+    int viewport[4] = {0, 0, 0, 0};
 
     std::array<Shared<Texture2D>, 4> defaults;
     Shared<Mesh> blitQuad;
     Shared<Material> blitMaterial;
     Shared<Material> errorMaterial;
     int mainTexId = 0;
+    const Mesh* boundMesh = nullptr;
+    std::uint64_t boundMeshVersion = 0;
 
     DeviceState() { s_device = this; }
     ~DeviceState() {
@@ -99,6 +102,7 @@ void ResetContextState(DeviceState& d) {
     d.applied = {};
     d.framebuffers.clear();
     d.boundFramebuffer = 0;
+    d.boundMesh = nullptr;
     // Clockwise triangles face the viewer, as in the left-handed world space.
     glFrontFace(GL_CW);
     // Attributes a mesh does not have read these constants.
@@ -115,6 +119,8 @@ void ResetContextState(DeviceState& d) {
     }
     d.targetWidth = d.screenWidth;
     d.targetHeight = d.screenHeight;
+    d.viewport[2] = d.targetWidth;
+    d.viewport[3] = d.targetHeight;
 }
 
 DeviceState& Device() {
@@ -417,6 +423,15 @@ void DrawPass(DeviceState& d, Mesh& mesh, int subMesh, const glm::mat4& model,
     mesh.DrawSubMesh(subMesh);
 }
 
+// The vertex array stays bound between draws of one mesh.
+void BindMesh(DeviceState& d, Mesh& mesh) {
+    if (d.boundMesh != &mesh || d.boundMeshVersion != mesh.gpuVersion()) {
+        mesh.Bind();
+        d.boundMesh = &mesh;
+        d.boundMeshVersion = mesh.gpuVersion();
+    }
+}
+
 Material& ErrorMaterial(DeviceState& d) {
     if (!d.errorMaterial) {
         d.errorMaterial = Material::Create(Shader::Find("Orrin/Error"));
@@ -488,6 +503,9 @@ void BindTarget(DeviceState& d, RenderTexture* color, RenderTexture* depth) {
     }
     d.targetWidth = width;
     d.targetHeight = height;
+    d.viewport[0] = d.viewport[1] = 0;
+    d.viewport[2] = width;
+    d.viewport[3] = height;
     glViewport(0, 0, width, height);
 }
 
@@ -507,6 +525,9 @@ void Graphics::SetRenderTarget(RenderBuffer color, RenderBuffer depth) {
     BindTarget(d, c, z);
 }
 
+RenderTexture* Graphics::activeDepthTarget() {
+    return Device().depthTarget;
+}
 RenderTexture* Graphics::activeColorTarget() {
     return Device().colorTarget;
 }
@@ -536,9 +557,12 @@ int Graphics::screenHeight() {
 }
 
 void Graphics::SetViewport(const Rect& pixels) {
-    Device();
-    glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
-               static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    DeviceState& d = Device();
+    d.viewport[0] = static_cast<int>(pixels.x);
+    d.viewport[1] = static_cast<int>(pixels.y);
+    d.viewport[2] = static_cast<int>(pixels.width);
+    d.viewport[3] = static_cast<int>(pixels.height);
+    glViewport(d.viewport[0], d.viewport[1], d.viewport[2], d.viewport[3]);
 }
 
 void Graphics::Clear(bool clearDepth, bool clearColor, Color color, float depth) {
@@ -557,7 +581,16 @@ void Graphics::Clear(bool clearDepth, bool clearColor, Color color, float depth)
         mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (mask) {
+        bool part = d.viewport[0] != 0 || d.viewport[1] != 0 || d.viewport[2] != d.targetWidth ||
+                    d.viewport[3] != d.targetHeight;
+        if (part) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(d.viewport[0], d.viewport[1], d.viewport[2], d.viewport[3]);
+        }
         glClear(mask);
+        if (part) {
+            glDisable(GL_SCISSOR_TEST);
+        }
         d.stateKnown = false;  // masks were opened for the clear
     }
 }
@@ -572,6 +605,15 @@ void Graphics::SetView(const glm::mat4& worldToCamera, const glm::mat4& projecti
     d.depthParams = {nearClip, farClip, nearClip != 0 ? 1.0f / nearClip : 0.0f,
                      farClip != 0 ? 1.0f / farClip : 0.0f};
     ++d.frameStamp;
+}
+
+Graphics::View Graphics::currentView() {
+    DeviceState& d = Device();
+    return {d.view, d.projection, glm::vec3(d.cameraPosition), d.depthParams.x, d.depthParams.y};
+}
+
+void Graphics::SetView(const View& view) {
+    SetView(view.worldToCamera, view.projection, view.cameraPosition, view.nearClip, view.farClip);
 }
 
 void Graphics::SetTime(float seconds) {
@@ -598,13 +640,40 @@ void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& ma
     if (pass >= passes) {
         return;
     }
-    mesh.Bind();
+    BindMesh(d, mesh);
     const PropertySheet* blockValues = block && !block->isEmpty() ? &block->values() : nullptr;
     int first = pass < 0 ? 0 : pass;
     int last = pass < 0 ? passes - 1 : pass;
     for (int p = first; p <= last; ++p) {
         ShaderProgram* program = &drawn->PassProgram(p);
         Material* valuesOf = drawn;
+        if (program->failed) {
+            valuesOf = &ErrorMaterial(d);
+            program = &valuesOf->PassProgram(0);
+            if (program->failed) {
+                return;
+            }
+        }
+        DrawPass(d, mesh, subMesh, objectToWorld, *program, blockValues, valuesOf->values(),
+                 valuesOf->version());
+    }
+}
+
+void Graphics::DrawMeshWithShader(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
+                                  Shader& shader, int subMesh, int pass,
+                                  const MaterialPropertyBlock* block) {
+    if (!mesh.alive() || !material.alive() || !shader.alive() || subMesh < 0 ||
+        subMesh >= mesh.subMeshCount() || pass >= shader.passCount()) {
+        return;
+    }
+    DeviceState& d = Device();
+    BindMesh(d, mesh);
+    const PropertySheet* blockValues = block && !block->isEmpty() ? &block->values() : nullptr;
+    int first = pass < 0 ? 0 : pass;
+    int last = pass < 0 ? shader.passCount() - 1 : pass;
+    for (int p = first; p <= last; ++p) {
+        ShaderProgram* program = &shader.Variant(p, material.keywords());
+        Material* valuesOf = &material;
         if (program->failed) {
             valuesOf = &ErrorMaterial(d);
             program = &valuesOf->PassProgram(0);
@@ -635,15 +704,18 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
 
     RenderTexture* previousColor = d.colorTarget;
     RenderTexture* previousDepth = d.depthTarget;
-    glm::mat4 view = d.view, projection = d.projection;
-    glm::vec4 position = d.cameraPosition, depth = d.depthParams;
+    View saved = currentView();
 
     Graphics::SetRenderTarget(destination);
-    Graphics::SetView(glm::mat4(1.0f), glm::mat4(1.0f), glm::vec3(0.0f), depth.x, depth.y);
+    Graphics::SetView(glm::mat4(1.0f), glm::mat4(1.0f), glm::vec3(0.0f), saved.nearClip,
+                      saved.farClip);
+    bool inverted = d.invertCulling;
+    d.invertCulling = false;
     DrawMesh(*d.blitQuad, glm::mat4(1.0f), used, 0, pass);
+    d.invertCulling = inverted;
     Graphics::SetRenderTarget(RenderBuffer{previousColor, false},
                               RenderBuffer{previousDepth, true});
-    Graphics::SetView(view, projection, glm::vec3(position), depth.x, depth.y);
+    Graphics::SetView(saved);
 }
 
 std::vector<Color32> Graphics::ReadPixels(int x, int y, int width, int height) {

@@ -21,6 +21,7 @@ class Material;
 class MaterialPropertyBlock;
 class Mesh;
 class RenderTexture;
+class Shader;
 class Texture;
 struct RenderBuffer;
 
@@ -31,6 +32,7 @@ public:
     /// Colour from one render texture and depth from another (either may be null).
     static void SetRenderTarget(RenderBuffer color, RenderBuffer depth);
     static RenderTexture* activeColorTarget();
+    static RenderTexture* activeDepthTarget();
     /// Size of the current target in pixels.
     static int targetWidth();
     static int targetHeight();
@@ -41,12 +43,22 @@ public:
     /// Pixels of the current target, from its lower-left corner. The whole target by default.
     static void SetViewport(const Rect& pixels);
 
-    /// Clears the whole current target (stencil goes with depth).
+    /// Clears the current viewport of the target (stencil goes with depth).
     static void Clear(bool clearDepth, bool clearColor, Color color, float depth = 1.0f);
 
     /// The camera values shaders receive until the next call.
     static void SetView(const glm::mat4& worldToCamera, const glm::mat4& projection,
                         const glm::vec3& cameraPosition, float nearClip, float farClip);
+    /// The values of the last `SetView`, for whoever must put them back after drawing.
+    struct View {
+        glm::mat4 worldToCamera;
+        glm::mat4 projection;
+        glm::vec3 cameraPosition;
+        float nearClip;
+        float farClip;
+    };
+    static View currentView();
+    static void SetView(const View& view);
     /// Seconds since the start, as shaders receive them.
     static void SetTime(float seconds);
     /// Mirrors what counts as front-facing, for reflections.
@@ -56,6 +68,11 @@ public:
     static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
                          int subMesh = 0, int pass = -1,
                          const MaterialPropertyBlock* block = nullptr);
+    /// Draws with another shader's pass (-1: all) and the material's values and keywords, for
+    /// rendering with a replacement shader.
+    static void DrawMeshWithShader(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,
+                                   Shader& shader, int subMesh = 0, int pass = -1,
+                                   const MaterialPropertyBlock* block = nullptr);
     /// Copies a texture into a target (null: the screen) through a material's pass (-1: all
     /// passes), or plainly without a material. The material receives the source as "_MainTex".
     static void Blit(Texture* source, RenderTexture* destination, Material* material = nullptr,

@@ -76,6 +76,8 @@ public:
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
     std::vector<std::string> shaderKeywords() const;
+    /// The enabled keywords' numbers, sorted.
+    const std::vector<int>& keywords() const { return m_keywords; }
 
     /// The queue set on the material, or the shader's when none was set (-1).
     int renderQueue() const;

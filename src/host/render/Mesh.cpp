@@ -18,6 +18,7 @@ ORRIN_DEFINE_TYPE(Mesh, "Orrin.Mesh")
 namespace {
 
 constexpr std::uint32_t kMax16 = 65535;
+std::uint64_t s_nextGpuVersion = 1;
 
 std::size_t IndicesPerPrimitive(MeshTopology topology) {
     switch (topology) {
@@ -47,6 +48,22 @@ GLenum ModeOf(MeshTopology topology) {
 
 Shared<Mesh> Mesh::Create() {
     return Shared<Mesh>(new Mesh());
+}
+
+Shared<Mesh> Mesh::Copy(const Mesh& source) {
+    Shared<Mesh> copy(new Mesh());
+    copy->m_vertices = source.m_vertices;
+    copy->m_normals = source.m_normals;
+    copy->m_tangents = source.m_tangents;
+    copy->m_colors = source.m_colors;
+    copy->m_uv = source.m_uv;
+    copy->m_uv2 = source.m_uv2;
+    copy->m_boneWeights = source.m_boneWeights;
+    copy->m_subMeshes = source.m_subMeshes;
+    copy->m_indexFormat = source.m_indexFormat;
+    copy->m_bounds = source.m_bounds;
+    copy->setName(source.name() + " Instance");
+    return copy;
 }
 
 Mesh::~Mesh() {
@@ -378,6 +395,7 @@ void Mesh::Upload() {
                      GL_STATIC_DRAW);
     }
     m_dirty = false;
+    m_gpuVersion = s_nextGpuVersion++;
 }
 
 void Mesh::Bind() {

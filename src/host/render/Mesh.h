@@ -31,6 +31,8 @@ class Mesh final : public RenderAsset {
 
 public:
     static Shared<Mesh> Create();
+    /// A copy with the same vertices, attributes, sub-meshes and bounds, named "<name> Instance".
+    static Shared<Mesh> Copy(const Mesh& source);
     ~Mesh() override;
 
     /// Empties every array and sub-mesh.
@@ -76,6 +78,9 @@ public:
     void Bind();
     /// Draws a sub-mesh of the bound mesh.
     void DrawSubMesh(int subMesh);
+    /// Changes whenever the GPU copy is made again or freed, and whenever anything changes;
+    /// unique across meshes. Lets the draw path keep a mesh bound.
+    std::uint64_t gpuVersion() const { return m_dirty ? 0 : m_gpuVersion; }
 
 private:
     Mesh() = default;
@@ -103,6 +108,7 @@ private:
     IndexFormat m_indexFormat = IndexFormat::UInt16;
     Bounds m_bounds;
     bool m_dirty = true;
+    std::uint64_t m_gpuVersion = 0;
     GpuName m_vao;
     GpuName m_vertexBuffer;
     GpuName m_indexBuffer;

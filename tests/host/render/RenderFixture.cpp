@@ -41,8 +41,12 @@ void MakeContext() {
 
 }  // namespace
 
-RenderTest::RenderTest() {
+void UseTestContext() {
     Orrin::GpuContext::SetProvider(&MakeContext);
+}
+
+RenderTest::RenderTest() {
+    UseTestContext();
     Orrin::Log::SetEcho(false);
     Orrin::Log::messageReceived().Add(
         [this](const std::string& text, const std::string&, Orrin::LogType type) {

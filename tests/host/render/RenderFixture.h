@@ -14,6 +14,9 @@ namespace Orrin {
 class RenderTexture;
 }
 
+/// Installs the test programme's context maker for the renderer.
+void UseTestContext();
+
 class RenderTest : public ::testing::Test {
 protected:
     RenderTest();

@@ -1,0 +1,339 @@
+// How a camera draws: hooks, culling, sorting, drawing, image effects.
+#include "host/object/SceneObject.h"
+#include "host/object/Transform.h"
+#include "host/object/World.h"
+#include "host/platform/Log.h"
+#include "host/render/Camera.h"
+#include "host/render/CameraState.h"
+#include "host/render/Graphics.h"
+#include "host/render/Light.h"
+#include "host/render/Mesh.h"
+#include "host/render/Renderer.h"
+#include "host/render/Shader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace Orrin {
+
+using CameraDetail::State;
+
+namespace {
+
+glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+
+struct Frustum {
+    std::array<glm::vec4, 6> planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        glm::vec4 row[4];
+        for (int i = 0; i < 4; ++i) {
+            row[i] = {m[0][i], m[1][i], m[2][i], m[3][i]};
+        }
+        planes = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+                  row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    }
+
+    bool Sees(const Bounds& box) const {
+        for (const glm::vec4& p : planes) {
+            float reach = std::abs(p.x) * box.extents.x + std::abs(p.y) * box.extents.y +
+                          std::abs(p.z) * box.extents.z;
+            float side = p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w;
+            if (side + reach < 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// Puts back the drawing target, the view and the current camera when a camera is done,
+// so that a camera can draw inside another's drawing.
+class DrawingScope {
+public:
+    explicit DrawingScope(Camera* camera)
+        : m_color(Graphics::activeColorTarget()),
+          m_depth(Graphics::activeDepthTarget()),
+          m_view(Graphics::currentView()),
+          m_camera(State().current) {
+        State().current = camera;
+    }
+    ~DrawingScope() {
+        Graphics::SetRenderTarget(RenderBuffer{m_color, false}, RenderBuffer{m_depth, true});
+        Graphics::SetView(m_view);
+        State().current = m_camera;
+    }
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+
+private:
+    RenderTexture* m_color;
+    RenderTexture* m_depth;
+    Graphics::View m_view;
+    Camera* m_camera;
+};
+
+}  // namespace
+
+template <class F>
+void Camera::ForEachHook(F&& call) {
+    for (Component* component : sceneObject().components()) {
+        auto* hooks = dynamic_cast<CameraHooks*>(component);
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (hooks && component->alive() && (!behaviour || behaviour->isActiveAndEnabled())) {
+            World::Current().Guard(component, [&] { call(*hooks); });
+        }
+    }
+}
+
+void Camera::CollectEffects(std::vector<ImageEffect*>& out) const {
+    out.clear();
+    for (Component* component : sceneObject().components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(component);
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (effect && component->alive() && (!behaviour || behaviour->isActiveAndEnabled())) {
+            out.push_back(effect);
+        }
+    }
+}
+
+void Camera::Render() {
+    RenderNow(m_replacement.TryGet(), m_replacementTag);
+}
+
+void Camera::RenderWithShader(const Shared<Shader>& shader, const std::string& tag) {
+    RenderNow(shader.TryGet(), tag);
+}
+
+void Camera::RenderNow(Shader* replacement, const std::string& tag) {
+    if (m_rendering) {
+        Log::Error(fmt::format("the camera '{}' was asked to draw while it is drawing", name()));
+        return;
+    }
+    m_rendering = true;
+    DrawingScope scope(this);
+
+    onPreCull().Raise(*this);
+    ForEachHook([](CameraHooks& hooks) { hooks.OnPreCull(); });
+    Cull(replacement, tag);
+    onPreRender().Raise(*this);
+    ForEachHook([](CameraHooks& hooks) { hooks.OnPreRender(); });
+
+    // Image effects take the drawn image from a temporary; with buffers redirected the
+    // redirected colour buffer is their source and the screen their last destination.
+    CollectEffects(m_effects);
+    bool redirected = !m_target && (m_colorBuffer || m_depthBuffer);
+    RenderTexture* color = colorTarget();
+    RenderTexture* depth = depthTarget();
+    RenderTexture* finalTarget = redirected ? nullptr : m_target.TryGet();
+    Shared<RenderTexture> sceneColor;
+    Shared<RenderTexture> sceneDepth;
+    Rect pixels = pixelRect();
+    int width = std::max(1, static_cast<int>(pixels.width));
+    int height = std::max(1, static_cast<int>(pixels.height));
+    bool ownViewport = true;
+    if ((!m_effects.empty() && !redirected) || m_depthMode == DepthTextureMode::Depth) {
+        if (!redirected || !color) {
+            sceneColor = RenderTexture::GetTemporary(width, height, 0, RenderTextureFormat::ARGB32,
+                                                     "Camera Target");
+            color = sceneColor.Get();
+            ownViewport = false;
+        }
+        if (m_depthMode == DepthTextureMode::Depth) {
+            sceneDepth = RenderTexture::GetTemporary(width, height, 24, RenderTextureFormat::Depth,
+                                                     "Camera Depth");
+            depth = sceneDepth.Get();
+        } else if (sceneColor) {
+            sceneDepth = RenderTexture::GetTemporary(width, height, 24, RenderTextureFormat::ARGB32,
+                                                     "Camera Depth");
+            depth = sceneDepth.Get();
+        }
+    }
+    Graphics::SetRenderTarget(RenderBuffer{color, false}, RenderBuffer{depth, true});
+    if (ownViewport) {
+        Graphics::SetViewport(pixels);
+    }
+
+    Light::PublishFor(m_cullingMask);
+    glm::mat4 view = worldToCameraMatrix();
+    glm::mat4 projection = projectionMatrix();
+    Graphics::SetView(view, projection, ToGlm(transform().position()), m_near, m_far);
+    switch (m_clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            Graphics::Clear(true, true, m_background);
+            break;
+        case CameraClearFlags::Depth:
+            Graphics::Clear(true, false, m_background);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    DrawItems(replacement);
+    if (m_depthMode == DepthTextureMode::Depth && depth) {
+        auto& state = State();
+        if (state.depthTextureId == 0) {
+            state.depthTextureId = Shader::PropertyToID("_OrrinCameraDepth");
+        }
+        Shader::SetGlobalTexture(state.depthTextureId, Shared<Texture>(depth));
+    }
+
+    onPostRender().Raise(*this);
+    ForEachHook([](CameraHooks& hooks) { hooks.OnPostRender(); });
+
+    if (!m_effects.empty()) {
+        RunImageEffects(redirected ? colorTarget() : color, finalTarget, m_effects);
+    } else if (sceneColor) {
+        // Drawn aside only for the depth texture: hand the image on.
+        Graphics::Blit(sceneColor.Get(), finalTarget);
+    }
+    RenderTexture::ReleaseTemporary(sceneColor);
+    if (m_depthMode != DepthTextureMode::Depth) {
+        RenderTexture::ReleaseTemporary(sceneDepth);
+    } else if (sceneDepth) {
+        // The published depth stays valid until this camera draws again.
+        RenderTexture::ReleaseTemporary(sceneDepth);
+    }
+    m_rendering = false;
+}
+
+void Camera::Cull(Shader* replacement, const std::string& tag) {
+    m_items.clear();
+    Frustum frustum(projectionMatrix() * worldToCameraMatrix());
+    Vector3 eye = transform().position();
+    std::uint64_t frame = World::Current().frameCount();
+    std::uint64_t order = 0;
+    const auto& renderers = Renderer::All();
+    // By index: a hook below may switch renderers on or off.
+    for (std::size_t r = 0; r < renderers.size(); ++r) {
+        Renderer* renderer = renderers[r];
+        if (!renderer->isActiveAndEnabled() ||
+            !(m_cullingMask & (1 << (renderer->sceneObject().layer() & 31)))) {
+            continue;
+        }
+        Mesh* mesh = renderer->DrawnMesh();
+        if (mesh == nullptr || !mesh->alive()) {
+            continue;
+        }
+        Bounds box = renderer->bounds();
+        if (!frustum.Sees(box)) {
+            continue;
+        }
+        renderer->MarkSeen(frame);
+        for (Component* component : renderer->sceneObject().components()) {
+            if (auto* hook = dynamic_cast<WillRenderHook*>(component); hook && component->alive()) {
+                World::Current().Guard(component, [&] { hook->OnWillRenderObject(); });
+            }
+        }
+        Vector3 d = box.center - eye;
+        float distance = Vector3::Dot(d, d);
+        const auto& materials = renderer->sharedMaterials();
+        int subMeshes = mesh->subMeshCount();
+        for (std::size_t i = 0; i < materials.size(); ++i) {
+            Material* material = materials[i].TryGet();
+            if (material == nullptr) {
+                continue;
+            }
+            if (replacement && !tag.empty()) {
+                std::string_view wanted = replacement->GetTag(tag);
+                std::string_view has = material->shader()->GetTag(tag);
+                if (has.empty() || has != wanted) {
+                    continue;
+                }
+            }
+            int sub = std::min(static_cast<int>(i), subMeshes - 1);
+            int queue = replacement ? replacement->renderQueue() : material->renderQueue();
+            m_items.push_back({renderer, material, sub, queue, distance, order++});
+        }
+    }
+    std::sort(m_items.begin(), m_items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.renderer->sortingLayerID() != b.renderer->sortingLayerID()) {
+            return a.renderer->sortingLayerID() < b.renderer->sortingLayerID();
+        }
+        if (a.renderer->sortingOrder() != b.renderer->sortingOrder()) {
+            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+        }
+        if (a.queue != b.queue) {
+            return a.queue < b.queue;
+        }
+        if (a.distance != b.distance) {
+            return a.queue <= 2500 ? a.distance < b.distance : a.distance > b.distance;
+        }
+        if (a.material != b.material) {
+            return a.material < b.material;  // keeps one material's draws together
+        }
+        return a.order < b.order;
+    });
+}
+
+void Camera::DrawItems(Shader* replacement) {
+    for (const DrawItem& item : m_items) {
+        Renderer* renderer = item.renderer;
+        if (!renderer->alive() || !item.material->alive()) {
+            continue;
+        }
+        Mesh* mesh = renderer->DrawnMesh();
+        if (mesh == nullptr) {
+            continue;
+        }
+        glm::mat4 matrix = renderer->DrawnMatrix();
+        if (replacement) {
+            Graphics::DrawMeshWithShader(*mesh, matrix, *item.material, *replacement, item.subMesh,
+                                         -1, renderer->DrawnBlock());
+        } else {
+            Graphics::DrawMesh(*mesh, matrix, *item.material, item.subMesh, -1,
+                               renderer->DrawnBlock());
+        }
+    }
+}
+
+void Camera::RunImageEffects(RenderTexture* source, RenderTexture* finalTarget,
+                             std::vector<ImageEffect*>& effects) {
+    RenderTexture* from = source;
+    Shared<RenderTexture> held;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        bool last = i + 1 == effects.size();
+        Shared<RenderTexture> next;
+        RenderTexture* to = finalTarget;
+        if (!last) {
+            next = RenderTexture::GetTemporary(from->width(), from->height(), 0,
+                                               RenderTextureFormat::ARGB32, "Image Effect");
+            to = next.Get();
+        }
+        auto* component = dynamic_cast<Component*>(effects[i]);
+        Graphics::SetRenderTarget(to);
+        World::Current().Guard(component, [&] { effects[i]->OnRenderImage(from, to); });
+        RenderTexture::ReleaseTemporary(held);
+        held = next;
+        from = to;
+    }
+    RenderTexture::ReleaseTemporary(held);
+}
+
+void Camera::RenderAll() {
+    auto& state = State();
+    state.byDepth = state.cameras;
+    std::stable_sort(state.byDepth.begin(), state.byDepth.end(),
+                     [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
+    for (std::size_t i = 0; i < state.byDepth.size(); ++i) {
+        Camera* camera = state.byDepth[i];
+        // A camera switched off by an earlier one's hooks stays off this frame.
+        if (std::find(state.cameras.begin(), state.cameras.end(), camera) == state.cameras.end() ||
+            !camera->isActiveAndEnabled()) {
+            continue;
+        }
+        World::Current().Guard(camera, [&] { camera->Render(); });
+    }
+    std::uint64_t frame = World::Current().frameCount();
+    const auto& renderers = Renderer::All();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        renderers[i]->SettleVisibility(frame);
+    }
+    RenderTexture::ReleaseUnusedTemporaries(30);
+}
+
+}  // namespace Orrin

@@ -1,0 +1,257 @@
+#include "DrawHelpers.h"
+#include "RenderFixture.h"
+#include "support/HostFixture.h"
+
+#include "host/object/Fields.h"
+#include "host/object/SceneObject.h"
+#include "host/object/Transform.h"
+#include "host/render/Camera.h"
+#include "host/render/Graphics.h"
+#include "host/render/Light.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
+#include "host/render/Primitives.h"
+#include "host/render/Shader.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/render/Texture2D.h"
+
+#include <string>
+#include <vector>
+
+using namespace Orrin;
+
+namespace {
+
+class CameraTest : public Testing::HostFixture {
+protected:
+    CameraTest() {
+        UseTestContext();
+        target = RenderTexture::Create(32, 32, 24);
+    }
+
+    Camera& MakeCamera(const std::string& name, Vector3 position, float depth = 0) {
+        auto* object = new SceneObject(name);
+        object->transform().setPosition(position);
+        auto& camera = object->AddComponent<Camera>();
+        camera.setTargetTexture(target);
+        camera.setDepth(depth);
+        camera.setBackgroundColor(Color::Black());
+        return camera;
+    }
+
+    /// A unit quad facing the cameras (which look along +Z), in a colour.
+    MeshRenderer& MakeQuad(const std::string& name, Vector3 position, Color color, float scale = 1,
+                           int layer = 0) {
+        auto* object = new SceneObject(name);
+        object->setLayer(layer);
+        object->transform().setPosition(position);
+        object->transform().setLocalScale({scale, scale, scale});
+        object->AddComponent<MeshFilter>().setSharedMesh(quad);
+        auto& renderer = object->AddComponent<MeshRenderer>();
+        auto material = Material::Create(Shader::Find("Orrin/Unlit"));
+        material->setColor(color);
+        renderer.setSharedMaterial(material);
+        return renderer;
+    }
+
+    Color32 Pixel(int x, int y) {
+        Graphics::SetRenderTarget(target.Get());
+        return Graphics::ReadPixels(x, y, 1, 1)[0];
+    }
+
+    Shared<RenderTexture> target;
+    Shared<Mesh> quad = Primitives::Create(PrimitiveType::Quad);
+};
+
+struct Recorder : Behaviour, CameraHooks {
+    ORRIN_OBJECT(Recorder, Behaviour)
+
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPreCull() override { log->push_back("cull"); }
+    void OnPreRender() override { log->push_back("render"); }
+    void OnPostRender() override { log->push_back("post"); }
+    void OnBecameVisible() override { log->push_back("visible"); }
+    void OnBecameInvisible() override { log->push_back("invisible"); }
+};
+
+// Writes its shader's result of the source into the destination.
+struct Effect : Behaviour, ImageEffect {
+    ORRIN_OBJECT(Effect, Behaviour)
+
+public:
+    Shared<Material> material;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        Graphics::Blit(source, destination, material.Get());
+    }
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(Recorder, "Test.Recorder")
+ORRIN_DEFINE_TYPE(Effect, "Test.Effect")
+
+TEST_F(CameraTest, CamerasDrawInDepthOrderAndOnlyTheirLayers) {
+    Camera& back = MakeCamera("back", {0, 0, -3}, 0);
+    Camera& front = MakeCamera("front", {0, 0, -3}, 1);
+    front.setClearFlags(CameraClearFlags::Depth);
+    back.setCullingMask(1 << 0);
+    front.setCullingMask(1 << 8);
+    MakeQuad("wide", {0, 0, 0}, {1, 0, 0, 1}, 3);
+    MakeQuad("small", {0, 0, 1}, {0, 1, 0, 1}, 0.5f, 8);  // farther, yet drawn later
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(3, 16), {255, 0, 0, 255}));
+
+    front.setDepth(-1);  // now drawn first, and the other camera clears it away
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, TransparentQueuesBlendFarToNearAndSortingOrderComesFirst) {
+    MakeCamera("camera", {0, 0, -3});
+    auto fade = Shader::Create(FlatShader("queue Transparent\nproperty _Color color 1 1 1 1\n"
+                                          "pass\nblend SrcAlpha OneMinusSrcAlpha\nzwrite off",
+                                          "uniform vec4 _Color;", "color = _Color;"),
+                               "fade.shader");
+    auto& nearQuad = MakeQuad("near", {0, 0, 0}, {0, 0, 0, 0}, 3);
+    auto& farQuad = MakeQuad("far", {0, 0, 1}, {0, 0, 0, 0}, 3);
+    nearQuad.sharedMaterial()->setShader(fade);
+    nearQuad.sharedMaterial()->setColor({1, 0, 0, 0.5f});
+    farQuad.sharedMaterial()->setShader(fade);
+    farQuad.sharedMaterial()->setColor({0, 1, 0, 1});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {128, 128, 0, 191})) << "far first, near blended over it";
+
+    farQuad.setSortingOrder(1);  // drawn last whatever its distance
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {0, 255, 0, 255}));
+}
+
+TEST_F(CameraTest, FrustumCullingAndVisibilityHooks) {
+    std::vector<std::string> log;
+    MakeCamera("camera", {0, 0, -3});
+    auto& renderer = MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1});
+    renderer.sceneObject().AddComponent<Recorder>().log = &log;
+    Frames(1);
+    EXPECT_TRUE(renderer.isVisible());
+    renderer.transform().setPosition({0, 0, -10});  // behind the camera
+    Frames(1);
+    EXPECT_FALSE(renderer.isVisible());
+    Frames(1);
+    renderer.transform().setPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+TEST_F(CameraTest, HooksRunAroundDrawingAndRenderDrawsAtOnce) {
+    std::vector<std::string> log;
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    camera.setEnabled(false);
+    camera.sceneObject().AddComponent<Recorder>().log = &log;
+    Camera::onPreRender().Add([&](Camera& c) { log.push_back("event:" + c.name()); });
+    MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1}, 3);
+    camera.Render();
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
+    EXPECT_EQ(log, (std::vector<std::string>{"cull", "event:camera", "render", "post"}));
+    Frames(1);
+    EXPECT_EQ(log.size(), 4u) << "a disabled camera does not draw by itself";
+}
+
+TEST_F(CameraTest, ConversionsBetweenWorldScreenAndViewport) {
+    Camera& camera = MakeCamera("camera", {0, 0, -10});
+    Vector3 centre = camera.WorldToScreenPoint({0, 0, 0});
+    EXPECT_EQ(centre, (Vector3{16, 16, 10}));
+    Vector3 right = camera.WorldToViewportPoint({1, 0, 0});
+    EXPECT_GT(right.x, 0.5f) << "+X is to the right";
+    Vector3 back = camera.ScreenToWorldPoint({24, 8, 10});
+    EXPECT_EQ(camera.WorldToScreenPoint(back), (Vector3{24, 8, 10}));
+    Ray ray = camera.ScreenPointToRay({16, 16, 0});
+    EXPECT_EQ(ray.direction(), (Vector3{0, 0, 1}));
+
+    camera.setOrthographic(true);
+    camera.setOrthographicSize(4);
+    EXPECT_EQ(camera.ViewportToWorldPoint({1, 1, 10}), (Vector3{4, 4, 0}));
+    EXPECT_EQ(camera.ViewportPointToRay({0, 0, 0}).origin(), (Vector3{-4, -4, -9.7f}));
+
+    camera.setRect({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(camera.pixelRect(), (Rect{16, 0, 16, 32}));
+    EXPECT_FLOAT_EQ(camera.aspect(), 0.5f);
+}
+
+TEST_F(CameraTest, TwoImageEffectsRunInComponentOrderAndTheLastReachesTheScreen) {
+    // The camera draws into two textures; the effects end on the screen.
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    auto color = RenderTexture::Create(32, 32, 0);
+    auto depth = RenderTexture::Create(32, 32, 24, RenderTextureFormat::Depth);
+    camera.SetTargetBuffers(color->colorBuffer(), depth->depthBuffer());
+    camera.setBackgroundColor({0.2f, 0, 0, 1});
+    auto add = Material::Create(Shader::Create(
+        FlatShader("pass\nztest always\nzwrite off\ncull off", "uniform sampler2D _MainTex;",
+                   "color = texture(_MainTex, uv) + vec4(0.0, 0.5, 0.0, 0.0);"),
+        "add.shader"));
+    auto swap = Material::Create(Shader::Create(
+        FlatShader("pass\nztest always\nzwrite off\ncull off", "uniform sampler2D _MainTex;",
+                   "vec4 c = texture(_MainTex, uv); color = vec4(c.g, c.r, c.b, 1.0);"),
+        "swap.shader"));
+    camera.sceneObject().AddComponent<Effect>().material = add;
+    camera.sceneObject().AddComponent<Effect>().material = swap;
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::Clear(true, true, Color::Clear());
+    Frames(1);
+    Graphics::SetRenderTarget(nullptr);
+    EXPECT_TRUE(Near(Graphics::ReadPixels(4, 4, 1, 1)[0], {128, 51, 0, 255}));
+    Graphics::SetRenderTarget(color.Get());
+    EXPECT_TRUE(Near(Graphics::ReadPixels(4, 4, 1, 1)[0], {51, 0, 0, 255}))
+        << "the camera's own buffer holds the scene";
+    EXPECT_EQ(RenderTexture::temporariesInUse(), 0);
+}
+
+TEST_F(CameraTest, ReplacementShaderDrawsOnlyMatchingTags) {
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    auto tagged = Shader::Create(FlatShader("tag RS Caster\npass", "", "color = vec4(1.0);"),
+                                 "tagged.shader");
+    auto& caster = MakeQuad("caster", {-1, 0, 0}, {1, 0, 0, 1});
+    MakeQuad("other", {1, 0, 0}, {0, 1, 0, 1});
+    caster.sharedMaterial()->setShader(tagged);
+    auto shadow = Shader::Create(FlatShader("tag RS Caster\npass", "", "color = vec4(0, 0, 1, 1);"),
+                                 "shadow.shader");
+    camera.setEnabled(false);
+    camera.RenderWithShader(shadow, "RS");
+    EXPECT_TRUE(Near(Pixel(8, 16), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(24, 16), {0, 0, 0, 255}));
+    camera.RenderWithShader(shadow, "");
+    EXPECT_TRUE(Near(Pixel(24, 16), {0, 0, 255, 255}));
+}
+
+TEST_F(CameraTest, RendererMaterialIsItsOwnCopyMadeOnce) {
+    auto& renderer = MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1});
+    Shared<Material> shared = renderer.sharedMaterial();
+    Shared<Material> own = renderer.material();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(renderer.material(), own);
+    EXPECT_EQ(renderer.sharedMaterial(), own);
+    own->setColor({0, 0, 1, 1});
+    EXPECT_EQ(shared->color(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(CameraTest, DirectionalLightAndSpritesDraw) {
+    MakeCamera("camera", {0, 0, -3});
+    auto* sun = new SceneObject("sun");
+    sun->AddComponent<Light>().setColor({1, 1, 1, 1});  // shines along +Z, onto the quad's face
+    Light::setAmbientLight(Color::Clear());
+    auto& lit = MakeQuad("lit", {-1, 0, 0}, {1, 1, 1, 1});
+    lit.sharedMaterial()->setShader(Shader::Find("Orrin/Lit"));
+    auto texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    std::vector<Color> pixels(16, Color{0, 1, 0, 1});
+    texture->SetPixels(pixels);
+    texture->Apply();
+    auto* spriteObject = new SceneObject("sprite");
+    spriteObject->transform().setPosition({1, 0, 0});
+    auto& sprite = spriteObject->AddComponent<SpriteRenderer>();
+    sprite.setSprite(Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+    sprite.setColor({1, 1, 1, 0.5f});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(8, 16), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(24, 16), {0, 128, 0, 191})) << "half over opaque black";
+}
