@@ -22,7 +22,7 @@ public:
     SceneObject& sceneObject() const;
     Transform& transform() const;
     /// The object's name; setting it renames the object.
-    const std::string& name() const;
+    const std::string& name() const override;
     void setName(std::string name) override;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
