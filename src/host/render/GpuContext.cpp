@@ -2,12 +2,13 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "host/platform/Window.h"
 
 namespace Orrin {
 
 namespace {
 
-GpuContext::Provider s_provider = nullptr;
+GpuContext::Provider s_provider = &Window::EnsureContext;
 // Counts contexts across the process: a host that runs after another never takes the
 // generation of a context that is gone.
 std::uint32_t s_nextGeneration = 1;

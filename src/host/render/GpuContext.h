@@ -17,8 +17,7 @@ struct GpuName {
 class GpuContext {
 public:
     using Provider = void (*)();
-    /// The function that makes the context current at first need (the window's). Tests that make
-    /// their own context install theirs.
+    /// The function that makes the context current at first need; the window's by default.
     static void SetProvider(Provider provider);
 
     /// Makes sure a context is current; throws `InvalidOperation` when none can be made.

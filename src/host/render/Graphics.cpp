@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "host/platform/Window.h"
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
 #include "host/render/NameTable.h"
@@ -70,6 +71,7 @@ struct DeviceState {
     int targetHeight = 0;
     int screenWidth = 0;
     int screenHeight = 0;
+    bool screenOverride = false;  // set by SetScreenSize; else the window's size
     int viewport[4] = {0, 0, 0, 0};
 
     std::array<Shared<Texture2D>, 4> defaults;
@@ -95,6 +97,14 @@ struct DeviceState {
     }
 };
 
+// The screen is the window's drawable unless someone set another size.
+void RefreshScreen(DeviceState& d) {
+    if (!d.screenOverride && Window::HasContext()) {
+        d.screenWidth = Window::width();
+        d.screenHeight = Window::height();
+    }
+}
+
 void ResetContextState(DeviceState& d) {
     d.generation = GpuContext::generation();
     d.stateKnown = false;
@@ -117,6 +127,7 @@ void ResetContextState(DeviceState& d) {
         d.screenWidth = viewport[2];
         d.screenHeight = viewport[3];
     }
+    RefreshScreen(d);
     d.targetWidth = d.screenWidth;
     d.targetHeight = d.screenHeight;
     d.viewport[2] = d.targetWidth;
@@ -484,6 +495,7 @@ Framebuffer& FramebufferFor(DeviceState& d, RenderTexture* color, RenderTexture*
 
 void BindTarget(DeviceState& d, RenderTexture* color, RenderTexture* depth) {
     unsigned framebuffer = 0;
+    RefreshScreen(d);
     int width = d.screenWidth;
     int height = d.screenHeight;
     if (color || depth) {
@@ -542,6 +554,7 @@ void Graphics::SetScreenSize(int width, int height) {
     DeviceState& d = Device();
     d.screenWidth = width;
     d.screenHeight = height;
+    d.screenOverride = true;
     if (d.boundFramebuffer == 0) {
         d.targetWidth = width;
         d.targetHeight = height;
@@ -550,10 +563,14 @@ void Graphics::SetScreenSize(int width, int height) {
 }
 
 int Graphics::screenWidth() {
-    return Device().screenWidth;
+    DeviceState& d = Device();
+    RefreshScreen(d);
+    return d.screenWidth;
 }
 int Graphics::screenHeight() {
-    return Device().screenHeight;
+    DeviceState& d = Device();
+    RefreshScreen(d);
+    return d.screenHeight;
 }
 
 void Graphics::SetViewport(const Rect& pixels) {

@@ -36,7 +36,8 @@ public:
     /// Size of the current target in pixels.
     static int targetWidth();
     static int targetHeight();
-    /// The size of the screen's drawing surface; set by whoever owns the window.
+    /// The size of the screen's drawing surface: the window's, unless set here (for drawing at
+    /// a render size apart from the window's).
     static void SetScreenSize(int width, int height);
     static int screenWidth();
     static int screenHeight();

@@ -1,6 +1,6 @@
 #pragma once
-// A drawing context for the renderer's tests: a hidden window on SDL's offscreen driver, made
-// once per test program, and a fresh host (services) for every test.
+// A fresh host (services) for every test; its headless window gives the drawing context at
+// first need.
 #include "base/Services.h"
 #include "base/math/Color.h"
 #include "host/platform/Log.h"
@@ -14,7 +14,7 @@ namespace Orrin {
 class RenderTexture;
 }
 
-/// Installs the test programme's context maker for the renderer.
+/// Makes the renderer take its context from the host's window.
 void UseTestContext();
 
 class RenderTest : public ::testing::Test {
