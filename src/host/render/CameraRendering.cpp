@@ -224,9 +224,12 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
             continue;
         }
         renderer->MarkSeen(frame);
-        for (Component* component : renderer->sceneObject().components()) {
-            if (auto* hook = dynamic_cast<WillRenderHook*>(component); hook && component->alive()) {
-                World::Current().Guard(component, [&] { hook->OnWillRenderObject(); });
+        if (renderer->HasWillRenderHooks()) {
+            for (Component* component : renderer->sceneObject().components()) {
+                auto* hook = dynamic_cast<WillRenderHook*>(component);
+                if (hook && component->alive()) {
+                    World::Current().Guard(component, [&] { hook->OnWillRenderObject(); });
+                }
             }
         }
         Vector3 d = box.center - eye;
@@ -317,8 +320,15 @@ void Camera::RunImageEffects(RenderTexture* source, RenderTexture* finalTarget,
 void Camera::RenderAll() {
     auto& state = State();
     state.byDepth = state.cameras;
-    std::stable_sort(state.byDepth.begin(), state.byDepth.end(),
-                     [](const Camera* a, const Camera* b) { return a->m_depth < b->m_depth; });
+    // Stable, and without the scratch memory of a library stable sort: a frame allocates nothing.
+    for (std::size_t i = 1; i < state.byDepth.size(); ++i) {
+        Camera* moving = state.byDepth[i];
+        std::size_t j = i;
+        for (; j > 0 && state.byDepth[j - 1]->m_depth > moving->m_depth; --j) {
+            state.byDepth[j] = state.byDepth[j - 1];
+        }
+        state.byDepth[j] = moving;
+    }
     for (std::size_t i = 0; i < state.byDepth.size(); ++i) {
         Camera* camera = state.byDepth[i];
         // A camera switched off by an earlier one's hooks stays off this frame.

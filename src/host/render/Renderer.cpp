@@ -122,6 +122,19 @@ Bounds Renderer::bounds() const {
     return {{center.x, center.y, center.z}, extents};
 }
 
+bool Renderer::HasWillRenderHooks() {
+    const auto& components = sceneObject().components();
+    const Component* last = components.empty() ? nullptr : components.back();
+    if (components.size() != m_scannedComponents || last != m_scannedLast) {
+        m_scannedComponents = components.size();
+        m_scannedLast = last;
+        m_hasWillRenderHooks = std::any_of(components.begin(), components.end(), [](Component* c) {
+            return dynamic_cast<WillRenderHook*>(c) != nullptr;
+        });
+    }
+    return m_hasWillRenderHooks;
+}
+
 void Renderer::SettleVisibility(std::uint64_t frame) {
     bool seen = m_seenFrame == frame;
     if (seen == m_visible) {

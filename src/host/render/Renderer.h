@@ -59,6 +59,9 @@ public:
     virtual Bounds LocalBounds();
     /// A camera saw it during the current frame.
     void MarkSeen(std::uint64_t frame) { m_seenFrame = frame; }
+    /// Whether a component on the object wants to hear before the renderer is drawn; looked
+    /// for again only when the object's components change.
+    bool HasWillRenderHooks();
     /// Raises the visibility hooks when visibility changed this frame.
     void SettleVisibility(std::uint64_t frame);
 
@@ -79,6 +82,9 @@ private:
     bool m_visible = false;
     std::uint64_t m_seenFrame = 0;
     bool m_listed = false;
+    std::size_t m_scannedComponents = 0;
+    const Component* m_scannedLast = nullptr;
+    bool m_hasWillRenderHooks = false;
 };
 
 /// Calls components on a renderer's object just before a camera draws the renderer.
