@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "support/HostFixture.h"
 
+#include "base/Error.h"
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
@@ -11,6 +12,7 @@
 #include "host/render/MeshFilter.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/Primitives.h"
+#include "host/render/ScreenCapture.h"
 #include "host/render/Shader.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture2D.h"
@@ -254,4 +256,67 @@ TEST_F(CameraTest, DirectionalLightAndSpritesDraw) {
     Frames(1);
     EXPECT_TRUE(Near(Pixel(8, 16), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(Pixel(24, 16), {0, 128, 0, 191})) << "half over opaque black";
+}
+
+namespace {
+
+// Draws another camera from inside this camera's drawing.
+struct NestedDraw : Behaviour, CameraHooks {
+    ORRIN_OBJECT(NestedDraw, Behaviour)
+
+public:
+    Camera* other = nullptr;
+    Camera* seenInside = nullptr;
+    void OnPreRender() override {
+        other->Render();
+        seenInside = Camera::current();
+        Camera::current()->Render();  // refused: it is drawing
+    }
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(NestedDraw, "Test.NestedDraw")
+
+TEST_F(CameraTest, ACameraDrawsInsideAnothersDrawingAndNeverInsideItsOwn) {
+    Camera& outer = MakeCamera("outer", {0, 0, -3});
+    auto mirror = RenderTexture::Create(16, 16, 24);
+    Camera& inner = MakeCamera("inner", {0, 0, -3});
+    inner.setTargetTexture(mirror);
+    inner.setBackgroundColor({0, 0, 1, 1});
+    inner.setEnabled(false);
+    auto& nested = outer.sceneObject().AddComponent<NestedDraw>();
+    nested.other = &inner;
+    MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1}, 0.5f);
+    ExpectLogged("was asked to draw while it is drawing");
+    Frames(1);
+    EXPECT_EQ(nested.seenInside, &outer) << "the current camera is back after the nested one";
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(2, 2), {0, 0, 0, 255})) << "the outer camera's own clear and target";
+    Graphics::SetRenderTarget(mirror.Get());
+    EXPECT_TRUE(Near(Graphics::ReadPixels(1, 1, 1, 1)[0], {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(Graphics::ReadPixels(8, 8, 1, 1)[0], {255, 0, 0, 255}));
+    EXPECT_EQ(Camera::current(), nullptr);
+}
+
+TEST_F(CameraTest, DepthTextureModePublishesTheCamerasDepth) {
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    camera.setDepthTextureMode(DepthTextureMode::Depth);
+    MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1}, 3);
+    Frames(1);
+    auto depth = Shader::GetGlobalTexture("_OrrinCameraDepth");
+    ASSERT_TRUE(depth);
+    EXPECT_EQ(depth->width(), 32);
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255})) << "the image still reaches the target";
+}
+
+TEST_F(CameraTest, ScreenshotsReadTheScreenBack) {
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    camera.setTargetTexture(nullptr);
+    camera.setBackgroundColor({0, 1, 0, 1});
+    Frames(1);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(shot->width(), Graphics::screenWidth());
+    EXPECT_TRUE(Near(shot->GetPixels32()[0], {0, 255, 0, 255}));
+    EXPECT_THROW(ScreenCapture::CaptureScreenshot("/nonexistent-folder/shot.png"), Error);
 }
