@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +48,11 @@ GLenum ModeOf(MeshTopology topology) {
 
 }  // namespace
 
+void Mesh::Changed() {
+    m_dirty = true;
+    m_contentVersion = s_nextGpuVersion++;
+}
+
 Shared<Mesh> Mesh::Create() {
     return Shared<Mesh>(new Mesh());
 }
@@ -59,6 +66,7 @@ Shared<Mesh> Mesh::Copy(const Mesh& source) {
     copy->m_uv = source.m_uv;
     copy->m_uv2 = source.m_uv2;
     copy->m_boneWeights = source.m_boneWeights;
+    copy->m_bindposes = source.m_bindposes;
     copy->m_subMeshes = source.m_subMeshes;
     copy->m_indexFormat = source.m_indexFormat;
     copy->m_bounds = source.m_bounds;
@@ -80,7 +88,7 @@ void Mesh::Clear() {
     m_boneWeights.clear();
     m_subMeshes.assign(1, SubMesh{});
     m_bounds = {};
-    m_dirty = true;
+    Changed();
 }
 
 std::uint32_t Mesh::MaxIndex() const {
@@ -119,7 +127,7 @@ void Mesh::setVertices(std::span<const Vector3> vertices) {
     fit(m_uv2);
     fit(m_boneWeights);
     RecalculateBounds();
-    m_dirty = true;
+    Changed();
 }
 
 template <class T>
@@ -129,7 +137,7 @@ void Mesh::SetAttribute(std::vector<T>& target, std::span<const T> values, const
             name, fmt::format("{} values given for {} vertices", values.size(), m_vertices.size()));
     }
     target.assign(values.begin(), values.end());
-    m_dirty = true;
+    Changed();
 }
 
 void Mesh::setNormals(std::span<const Vector3> v) {
@@ -151,6 +159,94 @@ void Mesh::setBoneWeights(std::span<const BoneWeight> v) {
     SetAttribute(m_boneWeights, v, "boneWeights");
 }
 
+void Mesh::CombineMeshes(std::span<const CombineInstance> pieces, bool mergeSubMeshes,
+                         bool useMatrices) {
+    std::size_t vertexTotal = 0;
+    bool anyNormals = false, anyTangents = false, anyColors = false, anyUv = false, anyUv2 = false,
+         anyWeights = false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Mesh* m = pieces[i].mesh.TryGet();
+        if (m == nullptr) {
+            ThrowArgument("pieces", fmt::format("piece {} has no mesh", i));
+        }
+        if (pieces[i].subMeshIndex < 0 || pieces[i].subMeshIndex >= m->subMeshCount()) {
+            ThrowArgument("pieces", fmt::format("piece {} asks for sub-mesh {} of {}", i,
+                                                pieces[i].subMeshIndex, m->subMeshCount()));
+        }
+        vertexTotal += m->m_vertices.size();
+        anyNormals |= !m->m_normals.empty();
+        anyTangents |= !m->m_tangents.empty();
+        anyColors |= !m->m_colors.empty();
+        anyUv |= !m->m_uv.empty();
+        anyUv2 |= !m->m_uv2.empty();
+        anyWeights |= !m->m_boneWeights.empty();
+    }
+    Mesh result;
+    result.m_indexFormat = vertexTotal > kMax16 + 1 ? IndexFormat::UInt32 : m_indexFormat;
+    result.m_subMeshes.assign(mergeSubMeshes ? 1 : std::max<std::size_t>(pieces.size(), 1),
+                              SubMesh{});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Mesh& m = *pieces[i].mesh;
+        auto base = static_cast<std::uint32_t>(result.m_vertices.size());
+        std::size_t n = m.m_vertices.size();
+        glm::mat4 matrix = pieces[i].transform;
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+        for (std::size_t v = 0; v < n; ++v) {
+            Vector3 p = m.m_vertices[v];
+            if (useMatrices) {
+                glm::vec4 q = matrix * glm::vec4(p.x, p.y, p.z, 1.0f);
+                p = {q.x, q.y, q.z};
+            }
+            result.m_vertices.push_back(p);
+            if (anyNormals) {
+                Vector3 nrm = m.m_normals.empty() ? Vector3{0, 0, -1} : m.m_normals[v];
+                if (useMatrices) {
+                    glm::vec3 q = glm::normalize(normalMatrix * glm::vec3(nrm.x, nrm.y, nrm.z));
+                    nrm = {q.x, q.y, q.z};
+                }
+                result.m_normals.push_back(nrm);
+            }
+            if (anyTangents) {
+                result.m_tangents.push_back(m.m_tangents.empty() ? Vector4{1, 0, 0, 1}
+                                                                 : m.m_tangents[v]);
+            }
+            if (anyColors) {
+                result.m_colors.push_back(m.m_colors.empty() ? Color::White() : m.m_colors[v]);
+            }
+            if (anyUv) {
+                result.m_uv.push_back(m.m_uv.empty() ? Vector2{} : m.m_uv[v]);
+            }
+            if (anyUv2) {
+                result.m_uv2.push_back(m.m_uv2.empty() ? Vector2{} : m.m_uv2[v]);
+            }
+            if (anyWeights) {
+                result.m_boneWeights.push_back(m.m_boneWeights.empty() ? BoneWeight{}
+                                                                       : m.m_boneWeights[v]);
+            }
+        }
+        result.m_bindposes.insert(result.m_bindposes.end(), m.m_bindposes.begin(),
+                                  m.m_bindposes.end());
+        auto& target = result.m_subMeshes[mergeSubMeshes ? 0 : i];
+        const auto& source = m.m_subMeshes[static_cast<std::size_t>(pieces[i].subMeshIndex)];
+        target.topology = source.topology;
+        for (std::uint32_t index : source.indices) {
+            target.indices.push_back(index + base);
+        }
+    }
+    m_vertices = std::move(result.m_vertices);
+    m_normals = std::move(result.m_normals);
+    m_tangents = std::move(result.m_tangents);
+    m_colors = std::move(result.m_colors);
+    m_uv = std::move(result.m_uv);
+    m_uv2 = std::move(result.m_uv2);
+    m_boneWeights = std::move(result.m_boneWeights);
+    m_bindposes = std::move(result.m_bindposes);
+    m_subMeshes = std::move(result.m_subMeshes);
+    m_indexFormat = result.m_indexFormat;
+    RecalculateBounds();
+    Changed();
+}
+
 void Mesh::setIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16 &&
         (m_vertices.size() > kMax16 + 1 || MaxIndex() > kMax16 + 1)) {
@@ -158,7 +254,7 @@ void Mesh::setIndexFormat(IndexFormat format) {
                       fmt::format("{} vertices need 32-bit indices", m_vertices.size()));
     }
     m_indexFormat = format;
-    m_dirty = true;
+    Changed();
 }
 
 void Mesh::setSubMeshCount(int count) {
@@ -166,7 +262,7 @@ void Mesh::setSubMeshCount(int count) {
         ThrowArgumentRange("subMeshCount", fmt::format("{} sub-meshes", count));
     }
     m_subMeshes.resize(static_cast<std::size_t>(count));
-    m_dirty = true;
+    Changed();
 }
 
 void Mesh::CheckIndices(std::span<const std::uint32_t> indices, MeshTopology topology) const {
@@ -196,7 +292,7 @@ void Mesh::setTriangles(std::span<const std::uint32_t> indices) {
     CheckIndices(indices, MeshTopology::Triangles);
     m_subMeshes.assign(1, SubMesh{});
     m_subMeshes[0].indices.assign(indices.begin(), indices.end());
-    m_dirty = true;
+    Changed();
 }
 
 void Mesh::setTriangles(std::span<const int> indices) {
@@ -233,7 +329,7 @@ void Mesh::SetIndices(std::span<const std::uint32_t> indices, MeshTopology topol
     auto& sub = m_subMeshes[static_cast<std::size_t>(subMesh)];
     sub.indices.assign(indices.begin(), indices.end());
     sub.topology = topology;
-    m_dirty = true;
+    Changed();
 }
 
 void Mesh::RecalculateBounds() {
@@ -274,7 +370,7 @@ void Mesh::RecalculateNormals() {
         n = length > 0 ? n / length : Vector3{0, 0, 0};
     }
     m_normals = std::move(normals);
-    m_dirty = true;
+    Changed();
 }
 
 void Mesh::ReleaseGpu() {

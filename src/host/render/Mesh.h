@@ -11,6 +11,8 @@
 #include "host/render/GpuContext.h"
 #include "host/render/RenderAsset.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +26,15 @@ enum class IndexFormat { UInt16, UInt32 };
 struct BoneWeight {
     int boneIndex[4] = {0, 0, 0, 0};
     float weight[4] = {0, 0, 0, 0};
+};
+
+class Mesh;
+
+/// One piece of a combined mesh: a sub-mesh of a mesh, placed by a matrix.
+struct CombineInstance {
+    Shared<Mesh> mesh;
+    int subMeshIndex = 0;
+    glm::mat4 transform{1.0f};
 };
 
 class Mesh final : public RenderAsset {
@@ -54,6 +65,20 @@ public:
     const std::vector<BoneWeight>& boneWeights() const { return m_boneWeights; }
     void setBoneWeights(std::span<const BoneWeight> weights);
 
+    /// For each bone, the inverse of its world matrix when the mesh was bound to it.
+    const std::vector<glm::mat4>& bindposes() const { return m_bindposes; }
+    void setBindposes(std::span<const glm::mat4> poses) {
+        m_bindposes.assign(poses.begin(), poses.end());
+    }
+
+    /// Replaces this mesh by the pieces: their vertices and attributes one after another, their
+    /// bone weights and bind poses kept, each piece a sub-mesh or all merged into one. With
+    /// `useMatrices`, positions and normals go through each piece's matrix. A piece without a
+    /// mesh or with a sub-mesh it does not have throws `Argument` and changes nothing. An
+    /// attribute that some pieces lack is filled with defaults for them.
+    void CombineMeshes(std::span<const CombineInstance> pieces, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
+
     IndexFormat indexFormat() const { return m_indexFormat; }
     void setIndexFormat(IndexFormat format);
 
@@ -81,6 +106,8 @@ public:
     /// Changes whenever the GPU copy is made again or freed, and whenever anything changes;
     /// unique across meshes. Lets the draw path keep a mesh bound.
     std::uint64_t gpuVersion() const { return m_dirty ? 0 : m_gpuVersion; }
+    /// Changes with every change of vertices, attributes or indices; unique across meshes.
+    std::uint64_t contentVersion() const { return m_contentVersion; }
 
 private:
     Mesh() = default;
@@ -90,6 +117,7 @@ private:
     void CheckIndices(std::span<const std::uint32_t> indices, MeshTopology topology) const;
     std::uint32_t MaxIndex() const;
     void Upload();
+    void Changed();
 
     struct SubMesh {
         std::vector<std::uint32_t> indices;
@@ -104,11 +132,13 @@ private:
     std::vector<Vector2> m_uv;
     std::vector<Vector2> m_uv2;
     std::vector<BoneWeight> m_boneWeights;
+    std::vector<glm::mat4> m_bindposes;
     std::vector<SubMesh> m_subMeshes{SubMesh{}};
     IndexFormat m_indexFormat = IndexFormat::UInt16;
     Bounds m_bounds;
     bool m_dirty = true;
     std::uint64_t m_gpuVersion = 0;
+    std::uint64_t m_contentVersion = 0;
     GpuName m_vao;
     GpuName m_vertexBuffer;
     GpuName m_indexBuffer;

@@ -14,6 +14,7 @@
 #include "host/render/Primitives.h"
 #include "host/render/ScreenCapture.h"
 #include "host/render/Shader.h"
+#include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture2D.h"
 
@@ -319,4 +320,60 @@ TEST_F(CameraTest, ScreenshotsReadTheScreenBack) {
     EXPECT_EQ(shot->width(), Graphics::screenWidth());
     EXPECT_TRUE(Near(shot->GetPixels32()[0], {0, 255, 0, 255}));
     EXPECT_THROW(ScreenCapture::CaptureScreenshot("/nonexistent-folder/shot.png"), Error);
+}
+
+TEST_F(CameraTest, SkinnedMeshesFollowTheirBones) {
+    MakeCamera("camera", {0, 0, -3});
+    // A quad on the left half whose right edge is weighted to a second bone.
+    auto mesh = ClipQuad(-1.5f, -1, -0.5f, 1);
+    BoneWeight left, right;
+    left.weight[0] = 1;
+    right.boneIndex[0] = 1;
+    right.weight[0] = 1;
+    const BoneWeight weights[] = {left, left, right, right};
+    mesh->setBoneWeights(weights);
+    const glm::mat4 poses[] = {glm::mat4(1.0f), glm::mat4(1.0f)};
+    mesh->setBindposes(poses);
+
+    auto* rootBone = new SceneObject("root");
+    auto* tipBone = new SceneObject("tip");
+    auto* body = new SceneObject("body");
+    auto& renderer = body->AddComponent<SkinnedMeshRenderer>();
+    renderer.setSharedMesh(mesh);
+    renderer.setBones(
+        {Ref<Transform>(&rootBone->transform()), Ref<Transform>(&tipBone->transform())});
+    auto material = Material::Create(Shader::Find("Orrin/Unlit"));
+    material->setColor({1, 0, 0, 1});
+    renderer.setSharedMaterial(material);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(22, 16), {0, 0, 0, 255})) << "right of the unbent quad";
+
+    tipBone->transform().setPosition({2, 0, 0});  // stretches the quad to the right
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(22, 16), {255, 0, 0, 255}));
+    EXPECT_EQ(renderer.bounds().max().x, 1.5f);
+}
+
+TEST_F(CameraTest, CombinedMeshesKeepEveryPiecesVerticesWeightsAndPoses) {
+    auto a = ClipQuad(0, 0, 1, 1);
+    auto b = ClipQuad(2, 0, 3, 1);
+    std::vector<BoneWeight> weights(4);
+    b->setBoneWeights(weights);
+    const glm::mat4 pose[] = {glm::mat4(2.0f)};
+    b->setBindposes(pose);
+    auto combined = Mesh::Create();
+    const CombineInstance pieces[] = {{a, 0, glm::mat4(1.0f)}, {b, 0, glm::mat4(1.0f)}};
+    combined->CombineMeshes(pieces, true, false);
+    EXPECT_EQ(combined->vertexCount(), 8);
+    EXPECT_EQ(combined->subMeshCount(), 1);
+    EXPECT_EQ(combined->GetIndices(0)[6], 4u) << "the second piece's indices move past the first";
+    EXPECT_EQ(combined->boneWeights().size(), 8u);
+    EXPECT_EQ(combined->bindposes().size(), 1u);
+    EXPECT_EQ(combined->bounds().max(), (Vector3{3, 1, 0}));
+
+    combined->CombineMeshes(pieces, false, true);
+    EXPECT_EQ(combined->subMeshCount(), 2);
+    const CombineInstance bad[] = {{a, 3, glm::mat4(1.0f)}};
+    EXPECT_THROW(combined->CombineMeshes(bad), Error);
+    EXPECT_EQ(combined->subMeshCount(), 2);
 }
