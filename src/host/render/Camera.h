@@ -96,7 +96,7 @@ public:
     void SetTargetBuffers(RenderBuffer color, RenderBuffer depth);
     DepthTextureMode depthTextureMode() const { return m_depthMode; }
     /// With `Depth`, the camera's depth is kept in a texture published as the global
-    /// "_OrrinCameraDepth".
+    /// "_OrrinCameraDepth", for shaders of later cameras and of image effects.
     void setDepthTextureMode(DepthTextureMode mode) { m_depthMode = mode; }
 
     /// From world space to the camera's space, which looks along its -Z.

@@ -81,7 +81,10 @@ private:
 
 template <class F>
 void Camera::ForEachHook(F&& call) {
-    for (Component* component : sceneObject().components()) {
+    // By index: a hook may add components to this object.
+    const auto& components = sceneObject().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
         auto* hooks = dynamic_cast<CameraHooks*>(component);
         auto* behaviour = dynamic_cast<Behaviour*>(component);
         if (hooks && component->alive() && (!behaviour || behaviour->isActiveAndEnabled())) {
@@ -115,6 +118,12 @@ void Camera::RenderNow(Shader* replacement, const std::string& tag) {
         return;
     }
     m_rendering = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_rendering};
+    // Objects destroyed by the hooks below keep their memory until the drawing is done.
+    World::HookScope hooks(World::Current());
     DrawingScope scope(this);
 
     onPreCull().Raise(*this);
@@ -192,13 +201,9 @@ void Camera::RenderNow(Shader* replacement, const std::string& tag) {
         Graphics::Blit(sceneColor.Get(), finalTarget);
     }
     RenderTexture::ReleaseTemporary(sceneColor);
-    if (m_depthMode != DepthTextureMode::Depth) {
-        RenderTexture::ReleaseTemporary(sceneDepth);
-    } else if (sceneDepth) {
-        // The published depth stays valid until this camera draws again.
-        RenderTexture::ReleaseTemporary(sceneDepth);
-    }
-    m_rendering = false;
+    // The published depth texture goes back to the pool too: it holds this camera's depth until
+    // the pool hands it out again, which is later in the frame at the earliest.
+    RenderTexture::ReleaseTemporary(sceneDepth);
 }
 
 void Camera::Cull(Shader* replacement, const std::string& tag) {
@@ -225,7 +230,9 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
         }
         renderer->MarkSeen(frame);
         if (renderer->HasWillRenderHooks()) {
-            for (Component* component : renderer->sceneObject().components()) {
+            const auto& components = renderer->sceneObject().components();
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                Component* component = components[c];
                 auto* hook = dynamic_cast<WillRenderHook*>(component);
                 if (hook && component->alive()) {
                     World::Current().Guard(component, [&] { hook->OnWillRenderObject(); });
