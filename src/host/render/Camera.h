@@ -162,6 +162,7 @@ private:
     void RenderNow(Shader* replacement, const std::string& tag);
     void Cull(Shader* replacement, const std::string& tag);
     void DrawItems(Shader* replacement);
+    void DrawProjections();
     void RunImageEffects(RenderTexture* source, RenderTexture* finalTarget,
                          std::vector<ImageEffect*>& effects);
     void CollectEffects(std::vector<ImageEffect*>& out) const;

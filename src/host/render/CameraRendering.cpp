@@ -8,6 +8,7 @@
 #include "host/render/Graphics.h"
 #include "host/render/Light.h"
 #include "host/render/Mesh.h"
+#include "host/render/Projector.h"
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 
@@ -183,6 +184,9 @@ void Camera::RenderNow(Shader* replacement, const std::string& tag) {
             break;
     }
     DrawItems(replacement);
+    if (!replacement) {
+        DrawProjections();
+    }
     if (m_depthMode == DepthTextureMode::Depth && depth) {
         auto& state = State();
         if (state.depthTextureId == 0) {
@@ -297,6 +301,50 @@ void Camera::DrawItems(Shader* replacement) {
         } else {
             Graphics::DrawMesh(*mesh, matrix, *item.material, item.subMesh, -1,
                                renderer->DrawnBlock());
+        }
+    }
+}
+
+void Camera::DrawProjections() {
+    const auto& projectors = Projector::All();
+    if (projectors.empty()) {
+        return;
+    }
+    auto& state = State();
+    if (state.projectorId == 0) {
+        state.projectorId = Shader::PropertyToID("_OrrinProjector");
+    }
+    // Clip space to texture space: -1..1 becomes 0..1 on every axis.
+    const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
+    for (std::size_t p = 0; p < projectors.size(); ++p) {
+        Projector* projector = projectors[p];
+        Material* material = projector->material().TryGet();
+        if (material == nullptr || !projector->isActiveAndEnabled() ||
+            !(m_cullingMask & (1 << (projector->sceneObject().layer() & 31)))) {
+            continue;
+        }
+        glm::mat4 viewProjection = projector->viewProjection();
+        material->SetMatrix(state.projectorId, toTexture * viewProjection);
+        Frustum frustum(viewProjection);
+        const Renderer* last = nullptr;
+        for (const DrawItem& item : m_items) {
+            Renderer* renderer = item.renderer;
+            // A renderer whose materials sort next to each other is projected on once.
+            if (renderer == last || !renderer->alive()) {
+                continue;
+            }
+            last = renderer;
+            if (projector->ignoreLayers() & (1 << (renderer->sceneObject().layer() & 31))) {
+                continue;
+            }
+            Mesh* mesh = renderer->DrawnMesh();
+            if (mesh == nullptr || !frustum.Sees(renderer->bounds())) {
+                continue;
+            }
+            glm::mat4 matrix = renderer->DrawnMatrix();
+            for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
+                Graphics::DrawMesh(*mesh, matrix, *material, sub);
+            }
         }
     }
 }

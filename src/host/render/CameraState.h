@@ -16,6 +16,7 @@ struct CameraState {
     Event<CameraCallback> preRender;
     Event<CameraCallback> postRender;
     int depthTextureId = 0;
+    int projectorId = 0;
 };
 
 inline CameraState& State() {

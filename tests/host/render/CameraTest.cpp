@@ -12,6 +12,7 @@
 #include "host/render/MeshFilter.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/Primitives.h"
+#include "host/render/Projector.h"
 #include "host/render/ScreenCapture.h"
 #include "host/render/Shader.h"
 #include "host/render/SkinnedMeshRenderer.h"
@@ -376,4 +377,32 @@ TEST_F(CameraTest, CombinedMeshesKeepEveryPiecesVerticesWeightsAndPoses) {
     const CombineInstance bad[] = {{a, 3, glm::mat4(1.0f)}};
     EXPECT_THROW(combined->CombineMeshes(bad), Error);
     EXPECT_EQ(combined->subMeshCount(), 2);
+}
+
+TEST_F(CameraTest, ProjectorsDrawOntoRenderersInTheirViewExceptIgnoredLayers) {
+    MakeCamera("camera", {0, 0, -3});
+    auto& receiver = MakeQuad("receiver", {0, 0, 0}, {1, 0, 0, 1}, 3);
+    auto* projectorObject = new SceneObject("projector");
+    projectorObject->transform().setPosition({0, 0, -1});
+    auto& projector = projectorObject->AddComponent<Projector>();
+    projector.setOrthographic(true);
+    projector.setOrthographicSize(0.5f);
+    projector.setMaterial(Material::Create(Shader::Create(
+        "shader Test/Projected\npass\nztest LEqual\nzwrite off\nvertex\nout vec4 p;\n"
+        "uniform mat4 _OrrinProjector;\nvoid main() {\n"
+        "    p = _OrrinProjector * orrin_ObjectToWorld * vec4(orrin_Vertex, 1.0);\n"
+        "    gl_Position = orrin_MatrixMVP * vec4(orrin_Vertex, 1.0);\n}\n"
+        "fragment\nin vec4 p;\nout vec4 color;\nvoid main() {\n"
+        "    vec3 t = p.xyz / p.w;\n"
+        "    if (any(lessThan(t.xy, vec2(0.0))) || any(greaterThan(t.xy, vec2(1.0)))) discard;\n"
+        "    color = vec4(0.0, 1.0, 0.0, 1.0);\n}\nend\n",
+        "projected.shader")));
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(4, 16), {255, 0, 0, 255})) << "outside the projector's view";
+
+    receiver.sceneObject().setLayer(5);
+    projector.setIgnoreLayers(1 << 5);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
 }
