@@ -11,6 +11,7 @@
 #include "host/render/ShaderGlobals.h"
 #include "host/render/ShaderProgram.h"
 #include "host/render/Texture2D.h"
+#include "host/render/Texture3D.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -75,6 +76,7 @@ struct DeviceState {
     int viewport[4] = {0, 0, 0, 0};
 
     std::array<Shared<Texture2D>, 4> defaults;
+    Shared<Texture3D> defaultVolume;
     Shared<Mesh> blitQuad;
     Shared<Material> blitMaterial;
     Shared<Material> errorMaterial;
@@ -305,6 +307,16 @@ Texture2D& DefaultTextureOf(DeviceState& d, DefaultTexture which) {
     return *slot;
 }
 
+Texture3D& DefaultVolume(DeviceState& d) {
+    if (!d.defaultVolume) {
+        d.defaultVolume = Texture3D::Create(1, 1, 1);
+        const Color white[] = {Color::White()};
+        d.defaultVolume->SetPixels(white);
+        d.defaultVolume->Apply();
+    }
+    return *d.defaultVolume;
+}
+
 const PropertyValue* Resolve(int id, const PropertySheet* block, const PropertySheet& material,
                              const PropertySheet& globals) {
     const PropertyValue* v = block ? block->Find(id) : nullptr;
@@ -324,12 +336,17 @@ void ApplyValues(DeviceState& d, ShaderProgram& program, const PropertySheet* bl
             const PropertyValue* v = Resolve(u.id, block, material, globals);
             Texture* texture =
                 v && v->type == PropertyType::Texture ? v->texture.TryGet() : nullptr;
+            bool volume = u.type == GL_SAMPLER_3D;
+            if (texture && (texture->dimension() == 3) != volume) {
+                texture = nullptr;  // a flat texture for a volume sampler, or the reverse
+            }
             unsigned name = texture ? texture->PrepareGpu() : 0;
             if (name == 0) {
-                name = DefaultTextureOf(d, u.defaultTexture).PrepareGpu();
+                name = volume ? DefaultVolume(d).PrepareGpu()
+                              : DefaultTextureOf(d, u.defaultTexture).PrepareGpu();
             }
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
-            glBindTexture(GL_TEXTURE_2D, name);
+            glBindTexture(volume ? GL_TEXTURE_3D : GL_TEXTURE_2D, name);
             continue;
         }
         glm::vec4 value = u.fallback;

@@ -26,6 +26,7 @@ constexpr const char* kBuiltinNames[] = {
 constexpr const char* kPrelude = R"(precision highp float;
 precision highp int;
 precision highp sampler2D;
+precision highp sampler3D;
 uniform mat4 orrin_ObjectToWorld;
 uniform mat4 orrin_WorldToObject;
 uniform mat4 orrin_MatrixV;

@@ -47,8 +47,13 @@ void Texture::setFilterMode(FilterMode mode) {
     m_samplerDirty = true;
 }
 
+void Texture::setWrapModeW(TextureWrapMode mode) {
+    m_wrapW = mode;
+    m_samplerDirty = true;
+}
+
 void Texture::setWrapMode(TextureWrapMode mode) {
-    m_wrapU = m_wrapV = mode;
+    m_wrapU = m_wrapV = m_wrapW = mode;
     m_samplerDirty = true;
 }
 
@@ -72,7 +77,7 @@ unsigned Texture::PrepareGpu() {
     }
     unsigned name = UploadGpu();
     if (name && m_samplerDirty) {
-        glBindTexture(GL_TEXTURE_2D, name);
+        glBindTexture(dimension() == 3 ? GL_TEXTURE_3D : GL_TEXTURE_2D, name);
         ApplySampler(mipmapCount() > 1);
     }
     return name;
@@ -86,10 +91,14 @@ void Texture::ApplySampler(bool hasMips) {
               : m_filter == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
                                                  : GL_LINEAR_MIPMAP_LINEAR;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(m_wrapU));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(m_wrapV));
+    GLenum target = dimension() == 3 ? GL_TEXTURE_3D : GL_TEXTURE_2D;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, WrapOf(m_wrapU));
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, WrapOf(m_wrapV));
+    if (target == GL_TEXTURE_3D) {
+        glTexParameteri(target, GL_TEXTURE_WRAP_R, WrapOf(m_wrapW));
+    }
     m_samplerDirty = false;
 }
 

@@ -26,9 +26,13 @@ public:
     void setWrapMode(TextureWrapMode mode);
     void setWrapModeU(TextureWrapMode mode);
     void setWrapModeV(TextureWrapMode mode);
+    TextureWrapMode wrapModeW() const { return m_wrapW; }
+    void setWrapModeW(TextureWrapMode mode);
     int anisoLevel() const { return m_aniso; }
     void setAnisoLevel(int level) { m_aniso = level; }
     virtual int mipmapCount() const { return 1; }
+    /// 2 for flat textures, 3 for volume textures.
+    virtual int dimension() const { return 2; }
 
     /// The GL texture, made or brought up to date first; 0 when the texture has nothing to show.
     /// Requires the drawing context.
@@ -52,6 +56,7 @@ private:
     FilterMode m_filter = FilterMode::Bilinear;
     TextureWrapMode m_wrapU = TextureWrapMode::Repeat;
     TextureWrapMode m_wrapV = TextureWrapMode::Repeat;
+    TextureWrapMode m_wrapW = TextureWrapMode::Repeat;
     int m_aniso = 1;
     bool m_samplerDirty = true;
 };

@@ -8,6 +8,7 @@
 #include "host/render/Shader.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture2D.h"
+#include "host/render/Texture3D.h"
 
 #include <GLES3/gl3.h>
 
@@ -223,4 +224,26 @@ TEST_F(TextureTest, SpritesCheckTheirRectangleAndBorders) {
     EXPECT_THROW(Sprite::Create(texture, {0, 0, 8, 8}, {}, 100, {5, 0, 5, 0}), Error);
     EXPECT_THROW(Sprite::Create(texture, {0, 0, 8, 8}, {}, 0), Error);
     EXPECT_THROW(Sprite::Create(nullptr, {0, 0, 8, 8}), Error);
+}
+
+TEST_F(TextureTest, VolumeTexturesAreSampledInThreeDimensions) {
+    auto volume = Texture3D::Create(2, 2, 2);
+    std::vector<Color> texels(8, Color::Black());
+    texels[1 + 2 * (0 + 2 * 1)] = {1, 0.5f, 0, 1};  // texel (1, 0, 1)
+    volume->SetPixels(texels);
+    volume->setFilterMode(FilterMode::Point);
+    volume->setWrapMode(TextureWrapMode::Clamp);
+    volume->Apply();
+    auto material = Material::Create(
+        Shader::Create(FlatShader("property _Lut texture\npass", "uniform highp sampler3D _Lut;",
+                                  "color = texture(_Lut, vec3(0.75, 0.25, 0.75));"),
+                       "lut.shader"));
+    material->SetTexture("_Lut", volume);
+    target = RenderTexture::Create(4, 4, 0);
+    Graphics::Blit(nullptr, target.Get(), material.Get());
+    Graphics::SetRenderTarget(target.Get());
+    EXPECT_TRUE(Near(PixelAt(1, 1), {255, 128, 0, 255}));
+    EXPECT_THROW(Texture3D::Create(2, 0, 2), Error);
+    EXPECT_THROW(Texture3D::Create(2, 2, kMaxVolumeSize + 1), Error);
+    EXPECT_THROW(volume->SetPixels(std::vector<Color>(7)), Error);
 }
