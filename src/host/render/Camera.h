@@ -142,7 +142,8 @@ public:
     static Event<CameraCallback>& onPostRender();
 
     /// Draws every enabled camera in depth order, then raises the visibility hooks. The host
-    /// runs this once a frame.
+    /// runs this once a frame. With a render size apart from the window's (`Screen`), the
+    /// screen is drawn at that size and stretched over the window.
     static void RenderAll();
 
 protected:

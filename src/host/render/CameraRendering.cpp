@@ -3,6 +3,8 @@
 #include "host/object/Transform.h"
 #include "host/object/World.h"
 #include "host/platform/Log.h"
+#include "host/platform/Screen.h"
+#include "host/platform/Window.h"
 #include "host/render/Camera.h"
 #include "host/render/CameraState.h"
 #include "host/render/Graphics.h"
@@ -372,8 +374,39 @@ void Camera::RunImageEffects(RenderTexture* source, RenderTexture* finalTarget,
     RenderTexture::ReleaseTemporary(held);
 }
 
+namespace {
+
+// With a render size apart from the window's, cameras that draw to the screen draw into a
+// surface of that size, which is stretched over the window once they are done.
+void SyncScreenSurface() {
+    GpuContext::Require();
+    if (!Window::HasContext()) {
+        return;  // a context of another maker: its screen is its own
+    }
+    int width = Screen::width();
+    int height = Screen::height();
+    bool apart =
+        Screen::hasRenderSize() && (width != Window::width() || height != Window::height());
+    RenderTexture* surface = Graphics::screenSurface();
+    if (!apart) {
+        if (surface) {
+            Graphics::SetScreenSurface(nullptr);
+        }
+        return;
+    }
+    if (!surface || surface->width() != width || surface->height() != height) {
+        auto made = RenderTexture::Create(width, height, 24);
+        Graphics::ClearTarget(made.Get());
+        Graphics::SetScreenSurface(made);
+    }
+}
+
+}  // namespace
+
 void Camera::RenderAll() {
     auto& state = State();
+    SyncScreenSurface();
+    Graphics::SetTime(static_cast<float>(World::Current().times().time));
     state.byDepth = state.cameras;
     // Stable, and without the scratch memory of a library stable sort: a frame allocates nothing.
     for (std::size_t i = 1; i < state.byDepth.size(); ++i) {
@@ -398,6 +431,7 @@ void Camera::RenderAll() {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         renderers[i]->SettleVisibility(frame);
     }
+    Graphics::PresentScreenSurface();
     RenderTexture::ReleaseUnusedTemporaries(30);
 }
 

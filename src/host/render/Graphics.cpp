@@ -72,7 +72,8 @@ struct DeviceState {
     int targetHeight = 0;
     int screenWidth = 0;
     int screenHeight = 0;
-    bool screenOverride = false;  // set by SetScreenSize; else the window's size
+    bool screenOverride = false;    // set by SetScreenSize; else the window's size
+    Shared<RenderTexture> surface;  // stands in for the window when set
     int viewport[4] = {0, 0, 0, 0};
 
     std::array<Shared<Texture2D>, 4> defaults;
@@ -101,7 +102,10 @@ struct DeviceState {
 
 // The screen is the window's drawable unless someone set another size.
 void RefreshScreen(DeviceState& d) {
-    if (!d.screenOverride && Window::HasContext()) {
+    if (RenderTexture* surface = d.surface.TryGet()) {
+        d.screenWidth = surface->width();
+        d.screenHeight = surface->height();
+    } else if (!d.screenOverride && Window::HasContext()) {
         d.screenWidth = Window::width();
         d.screenHeight = Window::height();
     }
@@ -515,6 +519,10 @@ void BindTarget(DeviceState& d, RenderTexture* color, RenderTexture* depth) {
     RefreshScreen(d);
     int width = d.screenWidth;
     int height = d.screenHeight;
+    bool toSurface = !color && !depth && d.surface;
+    if (toSurface) {
+        color = depth = d.surface.Get();
+    }
     if (color || depth) {
         framebuffer = FramebufferFor(d, color, depth).framebuffer.id;
         RenderTexture* sized = color ? color : depth;
@@ -525,8 +533,9 @@ void BindTarget(DeviceState& d, RenderTexture* color, RenderTexture* depth) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         d.boundFramebuffer = framebuffer;
     }
-    d.colorTarget = color;
-    d.depthTarget = depth;
+    // The surface is the screen: callers see no texture as their target.
+    d.colorTarget = toSurface ? nullptr : color;
+    d.depthTarget = toSurface ? nullptr : depth;
     if (width != d.targetWidth || height != d.targetHeight) {
         ++d.frameStamp;  // the screen size value changes
     }
@@ -577,6 +586,29 @@ void Graphics::SetScreenSize(int width, int height) {
         d.targetHeight = height;
         ++d.frameStamp;
     }
+}
+
+void Graphics::SetScreenSurface(const Shared<RenderTexture>& surface) {
+    DeviceState& d = Device();
+    d.surface = surface;
+    RefreshScreen(d);
+}
+
+RenderTexture* Graphics::screenSurface() {
+    return Device().surface.TryGet();
+}
+
+void Graphics::PresentScreenSurface() {
+    DeviceState& d = Device();
+    Shared<RenderTexture> surface = d.surface;
+    if (!surface) {
+        return;
+    }
+    d.surface = nullptr;
+    RefreshScreen(d);
+    Blit(surface.Get(), nullptr);
+    d.surface = surface;
+    RefreshScreen(d);
 }
 
 int Graphics::screenWidth() {

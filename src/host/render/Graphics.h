@@ -9,6 +9,7 @@
 #include "base/math/Rect.h"
 #include "host/render/RenderCounters.h"
 #include "host/render/RenderState.h"
+#include "host/render/RenderTexture.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -41,6 +42,12 @@ public:
     static void SetScreenSize(int width, int height);
     static int screenWidth();
     static int screenHeight();
+    /// Makes "the screen" a render texture (a render size apart from the window's): drawing to
+    /// the screen goes there, and the screen's size is its size. Null goes back to the window.
+    static void SetScreenSurface(const Shared<RenderTexture>& surface);
+    static RenderTexture* screenSurface();
+    /// Stretches the screen surface over the window; nothing without a surface.
+    static void PresentScreenSurface();
     /// Pixels of the current target, from its lower-left corner. The whole target by default.
     static void SetViewport(const Rect& pixels);
 

@@ -6,6 +6,8 @@
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
+#include "host/platform/Screen.h"
+#include "host/platform/Window.h"
 #include "host/render/Camera.h"
 #include "host/render/Graphics.h"
 #include "host/render/Light.h"
@@ -405,4 +407,23 @@ TEST_F(CameraTest, ProjectorsDrawOntoRenderersInTheirViewExceptIgnoredLayers) {
     projector.setIgnoreLayers(1 << 5);
     Frames(1);
     EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, ARenderSizeApartFromTheWindowIsStretchedOverIt) {
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    camera.setTargetTexture(nullptr);
+    camera.setBackgroundColor({0, 1, 0, 1});
+    camera.setRect({0, 0, 0.5f, 1});  // the left half
+    Screen::SetResolution(16, 8, false);
+    Frames(1);
+    EXPECT_EQ(camera.pixelWidth(), 8);
+    ASSERT_NE(Graphics::screenSurface(), nullptr);
+    EXPECT_EQ(Graphics::screenSurface()->width(), 16);
+
+    Graphics::SetScreenSurface(nullptr);  // look at the window itself
+    Graphics::SetRenderTarget(nullptr);
+    int width = Window::width();
+    int height = Window::height();
+    EXPECT_TRUE(Near(Graphics::ReadPixels(width / 4, height / 2, 1, 1)[0], {0, 255, 0, 255}));
+    EXPECT_EQ(Graphics::ReadPixels(width * 3 / 4, height / 2, 1, 1)[0].g, 0) << "the right half";
 }
