@@ -20,6 +20,7 @@
 #include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture2D.h"
+#include "host/render/TrailRenderer.h"
 
 #include <string>
 #include <vector>
@@ -426,4 +427,27 @@ TEST_F(CameraTest, ARenderSizeApartFromTheWindowIsStretchedOverIt) {
     int height = Window::height();
     EXPECT_TRUE(Near(Graphics::ReadPixels(width / 4, height / 2, 1, 1)[0], {0, 255, 0, 255}));
     EXPECT_EQ(Graphics::ReadPixels(width * 3 / 4, height / 2, 1, 1)[0].g, 0) << "the right half";
+}
+
+TEST_F(CameraTest, TrailsFollowTheirObjectAndFadeAway) {
+    MakeCamera("camera", {0, 0, -3});
+    auto* mover = new SceneObject("mover");
+    auto& trail = mover->AddComponent<TrailRenderer>();
+    trail.setTime(0.5f);
+    trail.setStartWidth(0.5f);
+    trail.setEndWidth(0.5f);
+    trail.setStartColor({1, 0, 0, 1});
+    trail.setEndColor({1, 0, 0, 1});
+    mover->transform().setPosition({-1, 0, 0});
+    Frames(1);
+    mover->transform().setPosition({1, 0, 0});
+    Frames(1);
+    EXPECT_EQ(trail.positionCount(), 2);
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255})) << "the ribbon spans the path";
+    EXPECT_TRUE(Near(Pixel(16, 28), {0, 0, 0, 255})) << "and is only as wide as asked";
+
+    trail.setEmitting(false);
+    Frames(20);  // both points outlive their half second
+    EXPECT_EQ(trail.positionCount(), 0);
+    EXPECT_TRUE(Near(Pixel(16, 16), {0, 0, 0, 255}));
 }
