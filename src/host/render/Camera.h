@@ -28,6 +28,7 @@ namespace Orrin {
 class Camera;
 class Renderer;
 class Material;
+class Mesh;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class DepthTextureMode { None = 0, Depth = 1 };
@@ -154,10 +155,12 @@ private:
     struct DrawItem {
         Renderer* renderer;
         Material* material;
+        Mesh* mesh;
+        std::uint32_t placement;  // index into m_placements
         int subMesh;
         int queue;
         float distance;
-        std::uint64_t order;
+        std::uint32_t order;
     };
 
     void RenderNow(Shader* replacement, const std::string& tag);
@@ -199,6 +202,7 @@ private:
 
     // Reused each frame, so that a steady frame allocates nothing.
     std::vector<DrawItem> m_items;
+    std::vector<glm::mat4> m_placements;  // each culled renderer's matrix, taken once
     std::vector<ImageEffect*> m_effects;
 };
 

@@ -214,10 +214,11 @@ void Camera::RenderNow(Shader* replacement, const std::string& tag) {
 
 void Camera::Cull(Shader* replacement, const std::string& tag) {
     m_items.clear();
+    m_placements.clear();
     Frustum frustum(projectionMatrix() * worldToCameraMatrix());
     Vector3 eye = transform().position();
     std::uint64_t frame = World::Current().frameCount();
-    std::uint64_t order = 0;
+    std::uint32_t order = 0;
     const auto& renderers = Renderer::All();
     // By index: a hook below may switch renderers on or off.
     for (std::size_t r = 0; r < renderers.size(); ++r) {
@@ -245,6 +246,8 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
                 }
             }
         }
+        auto placement = static_cast<std::uint32_t>(m_placements.size());
+        m_placements.push_back(renderer->DrawnMatrix());
         Vector3 d = box.center - eye;
         float distance = Vector3::Dot(d, d);
         const auto& materials = renderer->sharedMaterials();
@@ -263,7 +266,7 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
             }
             int sub = std::min(static_cast<int>(i), subMeshes - 1);
             int queue = replacement ? replacement->renderQueue() : material->renderQueue();
-            m_items.push_back({renderer, material, sub, queue, distance, order++});
+            m_items.push_back({renderer, material, mesh, placement, sub, queue, distance, order++});
         }
     }
     std::sort(m_items.begin(), m_items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -289,19 +292,16 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
 void Camera::DrawItems(Shader* replacement) {
     for (const DrawItem& item : m_items) {
         Renderer* renderer = item.renderer;
-        if (!renderer->alive() || !item.material->alive()) {
+        // A hook run since culling may have destroyed any of them.
+        if (!renderer->alive() || !item.material->alive() || !item.mesh->alive()) {
             continue;
         }
-        Mesh* mesh = renderer->DrawnMesh();
-        if (mesh == nullptr) {
-            continue;
-        }
-        glm::mat4 matrix = renderer->DrawnMatrix();
+        const glm::mat4& matrix = m_placements[item.placement];
         if (replacement) {
-            Graphics::DrawMeshWithShader(*mesh, matrix, *item.material, *replacement, item.subMesh,
-                                         -1, renderer->DrawnBlock());
+            Graphics::DrawMeshWithShader(*item.mesh, matrix, *item.material, *replacement,
+                                         item.subMesh, -1, renderer->DrawnBlock());
         } else {
-            Graphics::DrawMesh(*mesh, matrix, *item.material, item.subMesh, -1,
+            Graphics::DrawMesh(*item.mesh, matrix, *item.material, item.subMesh, -1,
                                renderer->DrawnBlock());
         }
     }
