@@ -766,6 +766,14 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
         d.mainTexId = PropertyNames().Intern("_MainTex");
     }
     Material& used = material ? *material : *d.blitMaterial;
+    Shared<RenderTexture> copy;
+    if (source && source == destination) {
+        // Reading the texture being drawn into gives undefined pixels: read a copy instead.
+        copy = RenderTexture::GetTemporary(destination->width(), destination->height(), 0,
+                                           destination->format(), "Blit Copy");
+        Blit(source, copy.Get());
+        source = copy.Get();
+    }
     used.SetTexture(d.mainTexId, source ? Shared<Texture>(source) : Shared<Texture>());
 
     RenderTexture* previousColor = d.colorTarget;
@@ -782,6 +790,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
     Graphics::SetRenderTarget(RenderBuffer{previousColor, false},
                               RenderBuffer{previousDepth, true});
     Graphics::SetView(saved);
+    RenderTexture::ReleaseTemporary(copy);
 }
 
 std::vector<Color32> Graphics::ReadPixels(int x, int y, int width, int height) {

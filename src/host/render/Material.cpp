@@ -38,6 +38,13 @@ Material::Material(const Shared<Shader>& shader) {
 
 Material::~Material() = default;
 
+Object* Material::Clone() const {
+    auto* copy = new Material(m_shader);
+    copy->CopyPropertiesFromMaterial(*this);
+    copy->setName(name() + " (Clone)");
+    return copy;
+}
+
 void Material::setShader(const Shared<Shader>& shader) {
     m_shader = shader ? shader : Shader::Find("Orrin/Error");
     m_programs.clear();

@@ -93,6 +93,10 @@ public:
     /// The program of a pass for the material's and the globals' keywords. For the draw path.
     ShaderProgram& PassProgram(int pass);
 
+protected:
+    /// A copy for `Object::Instantiate`, held by nobody yet: wrap it in `Shared`.
+    Object* Clone() const override;
+
 private:
     explicit Material(const Shared<Shader>& shader);
     const PropertyValue* Lookup(std::string_view name) const;

@@ -57,21 +57,33 @@ Shared<Mesh> Mesh::Create() {
     return Shared<Mesh>(new Mesh());
 }
 
+Object* Mesh::Clone() const {
+    auto* copy = new Mesh();
+    copy->CopyFrom(*this);
+    copy->setName(name() + " (Clone)");
+    return copy;
+}
+
 Shared<Mesh> Mesh::Copy(const Mesh& source) {
     Shared<Mesh> copy(new Mesh());
-    copy->m_vertices = source.m_vertices;
-    copy->m_normals = source.m_normals;
-    copy->m_tangents = source.m_tangents;
-    copy->m_colors = source.m_colors;
-    copy->m_uv = source.m_uv;
-    copy->m_uv2 = source.m_uv2;
-    copy->m_boneWeights = source.m_boneWeights;
-    copy->m_bindposes = source.m_bindposes;
-    copy->m_subMeshes = source.m_subMeshes;
-    copy->m_indexFormat = source.m_indexFormat;
-    copy->m_bounds = source.m_bounds;
+    copy->CopyFrom(source);
     copy->setName(source.name() + " Instance");
     return copy;
+}
+
+void Mesh::CopyFrom(const Mesh& source) {
+    m_vertices = source.m_vertices;
+    m_normals = source.m_normals;
+    m_tangents = source.m_tangents;
+    m_colors = source.m_colors;
+    m_uv = source.m_uv;
+    m_uv2 = source.m_uv2;
+    m_boneWeights = source.m_boneWeights;
+    m_bindposes = source.m_bindposes;
+    m_subMeshes = source.m_subMeshes;
+    m_indexFormat = source.m_indexFormat;
+    m_bounds = source.m_bounds;
+    Changed();
 }
 
 Mesh::~Mesh() {

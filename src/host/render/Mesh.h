@@ -109,6 +109,10 @@ public:
     /// Changes with every change of vertices, attributes or indices; unique across meshes.
     std::uint64_t contentVersion() const { return m_contentVersion; }
 
+protected:
+    /// A copy for `Object::Instantiate`, held by nobody yet: wrap it in `Shared`.
+    Object* Clone() const override;
+
 private:
     Mesh() = default;
     void ReleaseGpu() override;
@@ -118,6 +122,7 @@ private:
     std::uint32_t MaxIndex() const;
     void Upload();
     void Changed();
+    void CopyFrom(const Mesh& source);
 
     struct SubMesh {
         std::vector<std::uint32_t> indices;

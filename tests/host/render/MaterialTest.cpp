@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "host/render/Graphics.h"
 #include "host/render/Material.h"
+#include "host/render/Primitives.h"
 #include "host/render/RenderTexture.h"
 #include "host/render/Shader.h"
 #include "host/render/Texture2D.h"
@@ -69,4 +70,22 @@ TEST_F(RenderTest, GlobalsOutliveTheMaterialsThatRead) {
     EXPECT_TRUE(Shader::IsKeywordEnabled("RAIN_ON"));
     Shader::DisableKeyword("RAIN_ON");
     EXPECT_FALSE(Shader::IsKeywordEnabled("RAIN_ON"));
+}
+
+TEST_F(RenderTest, AssetsCopiedThroughTheObjectModelAreTheirOwn) {
+    auto material = Material::Create(Shader::Find("Orrin/Unlit"));
+    material->setName("Stone");
+    material->setColor({1, 0, 0, 1});
+    Shared<Material> copy(dynamic_cast<Material*>(Object::Instantiate(*material)));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "Stone (Clone)");
+    EXPECT_EQ(copy->color(), (Color{1, 0, 0, 1}));
+    copy->setColor({0, 1, 0, 1});
+    EXPECT_EQ(material->color(), (Color{1, 0, 0, 1}));
+
+    auto mesh = Primitives::Create(PrimitiveType::Cube);
+    Shared<Mesh> meshCopy(dynamic_cast<Mesh*>(Object::Instantiate(*mesh)));
+    ASSERT_TRUE(meshCopy);
+    EXPECT_EQ(meshCopy->vertexCount(), mesh->vertexCount());
+    EXPECT_EQ(meshCopy->bounds(), mesh->bounds());
 }

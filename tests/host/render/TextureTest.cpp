@@ -247,3 +247,17 @@ TEST_F(TextureTest, VolumeTexturesAreSampledInThreeDimensions) {
     EXPECT_THROW(Texture3D::Create(2, 2, kMaxVolumeSize + 1), Error);
     EXPECT_THROW(volume->SetPixels(std::vector<Color>(7)), Error);
 }
+
+TEST_F(TextureTest, BlittingATextureOntoItselfReadsWhatWasThere) {
+    target = RenderTexture::Create(8, 8, 0);
+    Graphics::SetRenderTarget(target.Get());
+    Graphics::Clear(false, true, Color{0.5f, 0, 0, 1});
+    auto doubled = Material::Create(
+        Shader::Create(FlatShader("pass\nztest always\nzwrite off", "uniform sampler2D _MainTex;",
+                                  "color = texture(_MainTex, uv) * 2.0;"),
+                       "double.shader"));
+    Graphics::Blit(target.Get(), target.Get(), doubled.Get());
+    Graphics::SetRenderTarget(target.Get());
+    EXPECT_TRUE(Near(PixelAt(4, 4), {255, 0, 0, 255}));
+    EXPECT_EQ(RenderTexture::temporariesInUse(), 0);
+}
