@@ -813,6 +813,18 @@ void Graphics::ClearTarget(RenderTexture* texture) {
     SetRenderTarget(RenderBuffer{previousColor, false}, RenderBuffer{previousDepth, true});
 }
 
+void Graphics::ForgetProgram(unsigned program) {
+    if (s_device == nullptr) {
+        return;
+    }
+    // GL may hand the name out again at once; never take a new program for the old one.
+    if (s_device->program == program) {
+        glUseProgram(0);
+        s_device->program = 0;
+    }
+    s_device->applied = {};
+}
+
 void Graphics::ForgetTarget(RenderTexture* texture) {
     if (s_device == nullptr) {
         return;

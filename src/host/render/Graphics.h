@@ -91,6 +91,8 @@ public:
 
     /// Clears a render texture to transparent black, depth 1 and stencil 0, keeping the target.
     static void ClearTarget(RenderTexture* texture);
+    /// Forgets what the draw path remembers of a program that is being deleted.
+    static void ForgetProgram(unsigned program);
     /// Forgets the framebuffers made for a render texture that is being released.
     static void ForgetTarget(RenderTexture* texture);
 

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "host/platform/Log.h"
+#include "host/render/Graphics.h"
 #include "host/render/NameTable.h"
 #include "host/render/RenderCounters.h"
 
@@ -270,6 +271,7 @@ void ShaderVariants::Release() {
     for (auto& programs : m_programs) {
         for (auto& [key, program] : programs) {
             if (GpuContext::Owns(program->program)) {
+                Graphics::ForgetProgram(program->program.id);
                 glDeleteProgram(program->program.id);
             }
         }

@@ -7,6 +7,9 @@
 #include "host/render/Primitives.h"
 #include "host/render/RenderTexture.h"
 #include "host/render/Shader.h"
+#include "host/render/ShaderProgram.h"
+
+#include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -146,4 +149,23 @@ TEST_F(MeshTest, DestroyedAssetsDrawNothing) {
     Object::DestroyImmediate(deadMesh);
     Graphics::DrawMesh(*deadMesh, glm::mat4(1.0f), *red);
     EXPECT_TRUE(Near(PixelAt(8, 8), {0, 0, 0, 255}));
+}
+
+TEST_F(MeshTest, GpuBuffersAndProgramsGoWithTheirAssets) {
+    auto mesh = ClipQuad(-1, -1, 1, 1);
+    auto shader = Shader::Create(FlatShader("pass", "", "color = vec4(1.0);"), "gone.shader");
+    auto material = Material::Create(shader);
+    Graphics::DrawMesh(*mesh, glm::mat4(1.0f), *material);
+    GLint vertexArray = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    unsigned program = shader->Variant(0, {}).program.id;
+    ASSERT_TRUE(glIsVertexArray(static_cast<GLuint>(vertexArray)));
+    ASSERT_TRUE(glIsProgram(program));
+    Object::DestroyImmediate(mesh.Get());
+    Object::DestroyImmediate(shader.Get());
+    EXPECT_FALSE(glIsVertexArray(static_cast<GLuint>(vertexArray)));
+    // GL frees a program in use once the next one is in use.
+    auto other = ClipQuad(-1, -1, 1, 1);
+    Graphics::DrawMesh(*other, glm::mat4(1.0f), *red);
+    EXPECT_FALSE(glIsProgram(program));
 }
