@@ -15,6 +15,8 @@
 #include "base/math/Ray.h"
 #include "base/math/Rect.h"
 #include "host/object/Component.h"
+#include "host/render/CameraHooks.h"
+#include "host/render/ImageEffect.h"
 #include "host/render/RenderTexture.h"
 #include "host/render/Shader.h"
 
@@ -35,23 +37,6 @@ enum class DepthTextureMode { None = 0, Depth = 1 };
 
 struct CameraCallback : Callback<CameraCallback, void(Camera&)> {
     using Callback::Callback;
-};
-
-/// Calls components on a camera's object around that camera's drawing.
-class CameraHooks {
-public:
-    virtual ~CameraHooks() = default;
-    virtual void OnPreCull() {}
-    virtual void OnPreRender() {}
-    virtual void OnPostRender() {}
-};
-
-/// An image effect: a component on a camera's object that reads the drawn image from `source`
-/// and writes `destination` (null: the screen). Enabled effects run in component order.
-class ImageEffect {
-public:
-    virtual ~ImageEffect() = default;
-    virtual void OnRenderImage(RenderTexture* source, RenderTexture* destination) = 0;
 };
 
 class Camera final : public Behaviour {

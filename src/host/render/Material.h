@@ -6,6 +6,7 @@
 // unset property return what the shader declares as its default (zero for undeclared ones).
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
+#include "host/render/MaterialPropertyBlock.h"
 #include "host/render/PropertySheet.h"
 #include "host/render/RenderAsset.h"
 
@@ -111,27 +112,6 @@ private:
     // The programs last chosen, valid while these stamps hold.
     std::vector<ShaderProgram*> m_programs;
     std::uint64_t m_programsFor[3] = {0, 0, 0};  // shader version, keywords, global keywords
-};
-
-/// Values that override a material's for one draw, without copying the material.
-class MaterialPropertyBlock {
-public:
-    void SetFloat(std::string_view name, float value);
-    void SetFloat(int id, float value);
-    void SetColor(std::string_view name, Color value);
-    void SetVector(std::string_view name, glm::vec4 value);
-    void SetVector(int id, glm::vec4 value);
-    void SetMatrix(std::string_view name, const glm::mat4& value);
-    void SetTexture(std::string_view name, const Shared<Texture>& texture);
-    float GetFloat(std::string_view name) const;
-    glm::vec4 GetVector(std::string_view name) const;
-    Shared<Texture> GetTexture(std::string_view name) const;
-    void Clear() { m_values.Clear(); }
-    bool isEmpty() const { return m_values.empty(); }
-    const PropertySheet& values() const { return m_values; }
-
-private:
-    PropertySheet m_values;
 };
 
 }  // namespace Orrin

@@ -8,6 +8,7 @@
 #include "base/math/Bounds.h"
 #include "host/object/Component.h"
 #include "host/render/Material.h"
+#include "host/render/WillRenderHook.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -85,13 +86,6 @@ private:
     std::size_t m_scannedComponents = 0;
     const Component* m_scannedLast = nullptr;
     bool m_hasWillRenderHooks = false;
-};
-
-/// Calls components on a renderer's object just before a camera draws the renderer.
-class WillRenderHook {
-public:
-    virtual ~WillRenderHook() = default;
-    virtual void OnWillRenderObject() = 0;
 };
 
 }  // namespace Orrin
