@@ -32,6 +32,7 @@ class Renderer;
 class Material;
 class Mesh;
 
+/// `Skybox` clears to the background colour and draws the sky material of `RenderSettings`.
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class DepthTextureMode { None = 0, Depth = 1 };
 
@@ -152,6 +153,7 @@ private:
     void Cull(Shader* replacement, const std::string& tag);
     void DrawItems(Shader* replacement);
     void DrawProjections();
+    void DrawSky();
     void RunImageEffects(RenderTexture* source, RenderTexture* finalTarget,
                          std::vector<ImageEffect*>& effects);
     void CollectEffects(std::vector<ImageEffect*>& out) const;

@@ -10,11 +10,14 @@
 #include "host/render/Graphics.h"
 #include "host/render/Light.h"
 #include "host/render/Mesh.h"
+#include "host/render/Primitives.h"
 #include "host/render/Projector.h"
+#include "host/render/RenderSettings.h"
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <array>
@@ -176,6 +179,9 @@ void Camera::RenderNow(Shader* replacement, const std::string& tag) {
     Graphics::SetView(view, projection, ToGlm(transform().position()), m_near, m_far);
     switch (m_clearFlags) {
         case CameraClearFlags::Skybox:
+            Graphics::Clear(true, true, m_background);
+            DrawSky();
+            break;
         case CameraClearFlags::SolidColor:
             Graphics::Clear(true, true, m_background);
             break;
@@ -305,6 +311,21 @@ void Camera::DrawItems(Shader* replacement) {
                                renderer->DrawnBlock());
         }
     }
+}
+
+void Camera::DrawSky() {
+    Material* sky = RenderSettings::skybox().TryGet();
+    if (sky == nullptr) {
+        return;
+    }
+    auto& state = State();
+    if (!state.skyCube) {
+        state.skyCube = Primitives::Create(PrimitiveType::Cube);
+    }
+    // A cube around the camera, its corners inside the far plane.
+    glm::mat4 placement = glm::scale(glm::translate(glm::mat4(1.0f), ToGlm(transform().position())),
+                                     glm::vec3(m_far));
+    Graphics::DrawMesh(*state.skyCube, placement, *sky);
 }
 
 void Camera::DrawProjections() {

@@ -2,6 +2,7 @@
 // The cameras of the running host. Internal to the renderer.
 #include "base/Services.h"
 #include "host/render/Camera.h"
+#include "host/render/Mesh.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ struct CameraState {
     Event<CameraCallback> postRender;
     int depthTextureId = 0;
     int projectorId = 0;
+    Shared<Mesh> skyCube;
 };
 
 inline CameraState& State() {

@@ -222,6 +222,20 @@ void Material::CopyPropertiesFromMaterial(const Material& source) {
     KeywordsChanged();
 }
 
+void Material::Lerp(const Material& from, const Material& to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    for (const PropertyValue& a : from.m_values.values()) {
+        const PropertyValue* b = to.m_values.Find(a.id);
+        bool numeric = a.type == PropertyType::Float || a.type == PropertyType::Int ||
+                       a.type == PropertyType::Color || a.type == PropertyType::Vector;
+        if (b == nullptr || !numeric || b->type == PropertyType::Texture ||
+            b->type == PropertyType::Matrix) {
+            continue;
+        }
+        m_values.Put(a.id, a.type).vector = a.vector + (b->vector - a.vector) * t;
+    }
+}
+
 ShaderProgram& Material::PassProgram(int pass) {
     auto& globals = ShaderGlobals::Get();
     if (m_programsFor[0] != m_shader->version() || m_programsFor[1] != m_keywordVersion ||

@@ -85,6 +85,9 @@ public:
     void setRenderQueue(int queue);
 
     int passCount() const;
+    /// Sets every number, colour and vector that both materials have to the mix of theirs at
+    /// `t` (0 gives `from`, 1 gives `to`, clamped); other values stay.
+    void Lerp(const Material& from, const Material& to, float t);
     /// Takes the values, keywords and queue of another material; keeps this material's shader.
     void CopyPropertiesFromMaterial(const Material& source);
 

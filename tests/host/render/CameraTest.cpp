@@ -15,6 +15,7 @@
 #include "host/render/MeshRenderer.h"
 #include "host/render/Primitives.h"
 #include "host/render/Projector.h"
+#include "host/render/RenderSettings.h"
 #include "host/render/ScreenCapture.h"
 #include "host/render/Shader.h"
 #include "host/render/SkinnedMeshRenderer.h"
@@ -450,4 +451,26 @@ TEST_F(CameraTest, TrailsFollowTheirObjectAndFadeAway) {
     Frames(20);  // both points outlive their half second
     EXPECT_EQ(trail.positionCount(), 0);
     EXPECT_TRUE(Near(Pixel(16, 16), {0, 0, 0, 255}));
+}
+
+TEST_F(CameraTest, SkyboxCamerasDrawTheSkyBehindEverything) {
+    Camera& camera = MakeCamera("camera", {0, 0, -3});
+    camera.setClearFlags(CameraClearFlags::Skybox);
+    MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1});
+    auto day = Material::Create(Shader::Create(
+        FlatShader("queue Background\nproperty _Tint color 0 0 1 1\npass\nzwrite off\ncull off",
+                   "uniform vec4 _Tint;", "color = _Tint;"),
+        "sky.shader"));
+    auto night = Material::Create(*day);
+    day->SetColor("_Tint", {0, 0, 1, 1});
+    night->SetColor("_Tint", {0, 1, 0, 1});
+    auto sky = Material::Create(*day);
+    RenderSettings::setSkybox(sky);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(2, 2), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
+
+    sky->Lerp(*day, *night, 0.5f);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(2, 2), {0, 128, 128, 255}));
 }
