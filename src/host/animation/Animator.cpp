@@ -233,7 +233,7 @@ bool Animator::HasState(int layerIndex, int stateId) const {
 }
 
 bool Animator::Locate(int hash, int& layer, int& state, std::string_view what) const {
-    if (layer >= 0) {
+    if (layer != -1) {
         LayerAt(layer);
         state = FindState(layer, hash);
     } else {
@@ -374,12 +374,12 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layerIndex) 
 
 // ---- Playing ----------------------------------------------------------------------------------
 
-void Animator::PlayAt(int hash, int layer, float time, bool fixedTime) {
+void Animator::PlayAt(int hash, std::string_view what, int layer, float time, bool fixedTime) {
     if (std::isnan(time) || time == std::numeric_limits<float>::infinity()) {
         ThrowArgumentRange(fixedTime ? "fixedTime" : "normalizedTime", "a finite time");
     }
     int state = -1;
-    if (!Locate(hash, layer, state, std::to_string(hash))) {
+    if (!Locate(hash, layer, state, what)) {
         return;
     }
     LayerRun& run = m_layers[static_cast<std::size_t>(layer)];
@@ -396,29 +396,29 @@ void Animator::PlayAt(int hash, int layer, float time, bool fixedTime) {
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    Play(StringToHash(stateName), layer, normalizedTime);
+    PlayAt(StringToHash(stateName), stateName, layer, normalizedTime, false);
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-    PlayAt(stateNameHash, layer, normalizedTime, false);
+    PlayAt(stateNameHash, std::to_string(stateNameHash), layer, normalizedTime, false);
 }
 
 void Animator::PlayInFixedTime(std::string_view stateName, int layer, float fixedTime) {
-    PlayInFixedTime(StringToHash(stateName), layer, fixedTime);
+    PlayAt(StringToHash(stateName), stateName, layer, fixedTime, true);
 }
 
 void Animator::PlayInFixedTime(int stateNameHash, int layer, float fixedTime) {
-    PlayAt(stateNameHash, layer, fixedTime, true);
+    PlayAt(stateNameHash, std::to_string(stateNameHash), layer, fixedTime, true);
 }
 
-void Animator::CrossFadeTo(int hash, int layer, float duration, bool fixedDuration, float offset,
-                           bool fixedOffset) {
+void Animator::CrossFadeTo(int hash, std::string_view what, int layer, float duration,
+                           bool fixedDuration, float offset, bool fixedOffset) {
     if (!std::isfinite(duration) || std::isnan(offset) ||
         offset == std::numeric_limits<float>::infinity()) {
         ThrowArgumentRange("transitionDuration", "a finite time");
     }
     int state = -1;
-    if (!Locate(hash, layer, state, std::to_string(hash))) {
+    if (!Locate(hash, layer, state, what)) {
         return;
     }
     LayerRun& run = m_layers[static_cast<std::size_t>(layer)];
@@ -436,23 +436,26 @@ void Animator::CrossFadeTo(int hash, int layer, float duration, bool fixedDurati
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
-    CrossFade(StringToHash(stateName), normalizedTransitionDuration, layer, normalizedTimeOffset);
+    CrossFadeTo(StringToHash(stateName), stateName, layer, normalizedTransitionDuration, false,
+                normalizedTimeOffset, false);
 }
 
 void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer,
                          float normalizedTimeOffset) {
-    CrossFadeTo(stateNameHash, layer, normalizedTransitionDuration, false, normalizedTimeOffset,
-                false);
+    CrossFadeTo(stateNameHash, std::to_string(stateNameHash), layer, normalizedTransitionDuration,
+                false, normalizedTimeOffset, false);
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration,
                                     int layer, float fixedTimeOffset) {
-    CrossFadeInFixedTime(StringToHash(stateName), fixedTransitionDuration, layer, fixedTimeOffset);
+    CrossFadeTo(StringToHash(stateName), stateName, layer, fixedTransitionDuration, true,
+                fixedTimeOffset, true);
 }
 
 void Animator::CrossFadeInFixedTime(int stateNameHash, float fixedTransitionDuration, int layer,
                                     float fixedTimeOffset) {
-    CrossFadeTo(stateNameHash, layer, fixedTransitionDuration, true, fixedTimeOffset, true);
+    CrossFadeTo(stateNameHash, std::to_string(stateNameHash), layer, fixedTransitionDuration, true,
+                fixedTimeOffset, true);
 }
 
 void Animator::Start(int layerIndex, int state, double duration, double offset) {

@@ -197,9 +197,9 @@ private:
     void Start(int layerIndex, int state, double duration, double offset);
     void StartTransition(int layerIndex, const AnimatorStateTransition& transition,
                          int destination);
-    void CrossFadeTo(int hash, int layer, float duration, bool fixedDuration, float offset,
-                     bool fixedOffset);
-    void PlayAt(int hash, int layer, float time, bool fixedTime);
+    void CrossFadeTo(int hash, std::string_view what, int layer, float duration, bool fixedDuration,
+                     float offset, bool fixedOffset);
+    void PlayAt(int hash, std::string_view what, int layer, float time, bool fixedTime);
     float SampleTime(int layer, const Playing& playing) const;
 
     Shared<RuntimeAnimatorController> m_controller;
