@@ -75,6 +75,7 @@ public:
     int GetClipCount() const;
     /// The state of that name, or null; the script indexer `animation[name]`.
     AnimationState* GetState(std::string_view name) const;
+    AnimationState* operator[](std::string_view name) const { return GetState(name); }
     const std::vector<AnimationState*>& states() const;
 
     /// One frame of `deltaTime` seconds: fades, times, the pose and the events passed.
