@@ -3,13 +3,12 @@
 // Owned by its animation; handles test false once the clip is removed or the component dies.
 #include "base/Handle.h"
 #include "base/math/WrapMode.h"
+#include "host/animation/AnimationClip.h"
 #include "host/object/Object.h"
 
 #include <string>
 
 namespace Orrin {
-
-class AnimationClip;
 
 class AnimationState : public Object {
     ORRIN_OBJECT(AnimationState, Object)

@@ -1,9 +1,8 @@
 #include "host/animation/AnimatorControllerParameter.h"
 
 #include "host/animation/Animator.h"
-#include "host/object/Fields.h"
-// After the field types it builds on.
 #include "host/animation/NamedEnumField.h"
+#include "host/object/Fields.h"
 
 namespace Orrin {
 

@@ -1,8 +1,7 @@
 #include "host/animation/AnimatorState.h"
 
-#include "host/object/Fields.h"
-// After the field types it builds on.
 #include "host/animation/NamedEnumField.h"
+#include "host/object/Fields.h"
 
 namespace Orrin {
 

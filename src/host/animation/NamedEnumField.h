@@ -1,7 +1,8 @@
 #pragma once
 // Authored enumerations that read as their names ("Greater", "Trigger") or as their numbers,
-// and are written as names. Include "host/object/Fields.h" before this.
+// and are written as names.
 #include "base/Value.h"
+#include "host/object/Fields.h"
 
 #include <cstdint>
 #include <initializer_list>
