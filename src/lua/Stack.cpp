@@ -258,4 +258,40 @@ void Convert<const Orrin::TypeInfo*>::Push(lua_State* L, const Orrin::TypeInfo* 
     Convert<ClassArg>::Push(L, {cls});
 }
 
+void ThrowElementType(lua_State* state, int index, lua_Integer element) {
+    Orrin::Throw(Orrin::ErrorKind::InvalidCast,
+                 fmt::format("arg {} element {} has the wrong type ({})", index, element,
+                             luaL_typename(state, -1)));
+}
+
+std::vector<std::uint8_t> Convert<std::vector<std::uint8_t>>::Check(lua_State* L, int i) {
+    if (lua_type(L, i) == LUA_TSTRING) {
+        std::size_t length = 0;
+        const char* bytes = lua_tolstring(L, i, &length);
+        return {bytes, bytes + length};
+    }
+    std::vector<std::uint8_t> bytes;
+    if (lua_isnoneornil(L, i)) {
+        return bytes;
+    }
+    if (!lua_istable(L, i)) {
+        ThrowArgType(i, "string");
+    }
+    int at = lua_absindex(L, i);
+    for (lua_Integer k = 1;; ++k) {
+        int type = lua_rawgeti(L, at, k);
+        if (type == LUA_TNIL) {
+            lua_pop(L, 1);
+            return bytes;
+        }
+        int isInteger = 0;
+        lua_Integer value = lua_tointegerx(L, -1, &isInteger);
+        if (!isInteger || value < 0 || value > 255) {
+            ThrowElementType(L, at, k);
+        }
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        lua_pop(L, 1);
+    }
+}
+
 }  // namespace Lua
