@@ -431,7 +431,8 @@ std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
 void Texture2D::ReadPixels(int sourceX, int sourceY, int w, int h, int x, int y,
                            bool recalculateMipmaps) {
     CheckReadable();
-    if (w < 1 || h < 1) {
+    // No target is larger than the largest texture; a larger read would only be a huge buffer.
+    if (w < 1 || h < 1 || w > kMaxTextureSize || h > kMaxTextureSize) {
         ThrowArgumentRange("size", fmt::format("a read of {} x {} pixels", w, h));
     }
     GpuContext::Require();
