@@ -13,6 +13,7 @@
 // value and throws a `Format` error that names the file, the field path and what was expected.
 #include "base/Handle.h"
 #include "base/Value.h"
+#include "base/math/AnimationCurve.h"
 #include "base/math/Color.h"
 #include "base/math/Rect.h"
 #include "base/math/Vector.h"
@@ -405,9 +406,19 @@ void Detail::DescribeOf(FieldList& list) {
     }
 }
 
-/// Reads the fields of `object` declared by its class and its bases from a map node.
+/// Curves: {"keys": [[time, value, inTangent, outTangent], ...], "preWrapMode": "Clamp",
+/// "postWrapMode": "Loop"}. A key may also be a map with those four names; an infinite tangent
+/// (a step) is the text "inf" or "-inf", which JSON numbers cannot hold.
+template <>
+struct CustomFieldType<AnimationCurve> {
+    static const FieldType& Get();
+};
+
+/// Reads the fields of `object` declared by its class and its bases from a map node. Fields
+/// the node does not name keep their constructor defaults. The caller runs `OnAfterRead` once
+/// references are resolved.
 void ReadObjectFields(Object& object, const Value& node, ReadContext& context);
-/// Writes the fields of `object` as a map node.
+/// Writes the fields of `object` as a map node, after its `OnBeforeWrite`.
 Value WriteObjectFields(const Object& object, WriteContext& context);
 /// Copies every described field of `from` into `to`, which is of the same class.
 void CopyObjectFields(const Object& from, Object& to, CopyContext& context);

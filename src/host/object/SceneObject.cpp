@@ -435,6 +435,7 @@ Transform& SceneObject::ReplaceTransform(const TypeInfo& transformType) {
     made->m_enableCalled = old->m_enableCalled;
     made->CopyPlacementFrom(*old);
     made->TakeIdentityOf(*old);
+    made->OnLocalPositionWritten();
     m_transform = made.get();
     m_components[0] = made.get();
     for (auto& owned : m_owned) {
@@ -518,6 +519,8 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
     root.m_transform->Link(nullptr);
     if (parent) {
         root.m_transform->SetParent(parent, worldPositionStays);
+    } else {
+        root.m_transform->OnParentSet();
     }
     root.m_activeInHierarchy = false;
     root.RefreshActive();
