@@ -32,7 +32,10 @@ void ReadContext::Fail(std::string_view expected, const Value& got) const {
 }
 
 void ReadContext::Fail(std::string_view problem) const {
-    std::string where = Where();
+    FailAt(Where(), problem);
+}
+
+void ReadContext::FailAt(std::string_view where, std::string_view problem) const {
     Throw(ErrorKind::Format, where.empty() ? fmt::format("{}: {}", file, problem)
                                            : fmt::format("{}: {}: {}", file, where, problem));
 }

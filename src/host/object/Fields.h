@@ -45,6 +45,8 @@ public:
     /// "file: a.b[2].c: expected a number, got \"x\"".
     [[noreturn]] void Fail(std::string_view expected, const Value& got) const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The same at a field path noted earlier with `Where`, for deferred checks.
+    [[noreturn]] void FailAt(std::string_view where, std::string_view problem) const;
     std::string Where() const;
 
     void Push(std::string_view field) { m_path.emplace_back(field); }
@@ -312,11 +314,12 @@ public:
             Mortal* object = context.resolveLocal ? context.resolveLocal(id) : nullptr;
             T* typed = dynamic_cast<T*>(object);
             if (object && !typed) {
-                context.Fail(std::string("a reference to ") + T::StaticType().name() + " at " +
-                             where);
+                context.FailAt(where, std::string("expected a reference to ") +
+                                          T::StaticType().name() + ", got a " +
+                                          std::string(object->TypeName()));
             }
             if (!object) {
-                context.Fail("an object with the id \"" + id + "\" at " + where);
+                context.FailAt(where, "expected an object with the id \"" + id + "\"");
             }
             *ref = Ref<T>(typed);
         });

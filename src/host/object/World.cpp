@@ -450,7 +450,10 @@ void World::FreeGraveyard() {
         std::vector<Object*> dead;
         dead.swap(m_graveyard);
         for (Object* object : dead) {
-            delete object;
+            // A counted asset destroyed under its holders is freed by the last of them.
+            if (object->strongCount() == 0) {
+                delete object;
+            }
         }
     }
 }
@@ -467,7 +470,7 @@ Scene& World::activeScene() const {
 bool World::SetActiveScene(Scene& scene) {
     for (auto& each : m_scenes) {
         if (each.get() == &scene && scene.isLoaded()) {
-            m_active = &scene;
+            ChangeActive(&scene, false);
             return true;
         }
     }
@@ -488,19 +491,33 @@ Scene& World::CreateScene(std::string name) {
 void World::UnloadScene(Scene& scene) {
     auto at = std::find_if(m_scenes.begin(), m_scenes.end(),
                            [&](const auto& each) { return each.get() == &scene; });
-    if (at == m_scenes.end()) {
-        return;
+    if (at == m_scenes.end() || !scene.isLoaded()) {
+        return;  // not ours, or a hook of its teardown asked again
     }
-    scene.DestroyAll();
     scene.setLoaded(false);
+    scene.DestroyAll();
+    // The teardown's hooks may have changed the list.
+    at = std::find_if(m_scenes.begin(), m_scenes.end(),
+                      [&](const auto& each) { return each.get() == &scene; });
     std::unique_ptr<Scene> unloaded = std::move(*at);
     m_scenes.erase(std::find(m_scenes.begin(), m_scenes.end(), nullptr));
     if (m_active == &scene) {
-        m_active = m_scenes.empty() ? nullptr : m_scenes.front().get();
+        ChangeActive(m_scenes.empty() ? nullptr : m_scenes.front().get(), true);
     }
     m_sceneUnloaded.Raise(*unloaded);
     if (!inHook()) {
         FreeGraveyard();
+    }
+}
+
+void World::ChangeActive(Scene* next, bool previousGone) {
+    Scene* previous = m_active;
+    if (next == previous) {
+        return;
+    }
+    m_active = next;
+    if (next) {
+        m_activeSceneChanged.Raise(previousGone ? nullptr : previous, *next);
     }
 }
 

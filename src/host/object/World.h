@@ -56,6 +56,11 @@ struct SceneUnloaded : Callback<SceneUnloaded, void(Scene&)> {
     using Callback::Callback;
 };
 
+/// The active scene changed; `previous` is null when it was unloaded.
+struct ActiveSceneChanged : Callback<ActiveSceneChanged, void(Scene* previous, Scene& next)> {
+    using Callback::Callback;
+};
+
 class World {
 public:
     World();
@@ -88,6 +93,7 @@ public:
     /// The scene of the objects that survive single loads.
     Scene& persistentScene();
     Event<SceneUnloaded>& sceneUnloaded() { return m_sceneUnloaded; }
+    Event<ActiveSceneChanged>& activeSceneChanged() { return m_activeSceneChanged; }
 
     /// Text messages to a method of a named scene object, queued from any thread and delivered
     /// in order at the start of the next frame.
@@ -132,6 +138,7 @@ public:
 
 private:
     friend class SceneObject;
+    void ChangeActive(Scene* next, bool previousGone);
     struct Work {
         int order;
         std::uint64_t serial;
@@ -187,6 +194,7 @@ private:
     std::unique_ptr<Scene> m_persistent;
     Scene* m_active = nullptr;
     Event<SceneUnloaded> m_sceneUnloaded;
+    Event<ActiveSceneChanged> m_activeSceneChanged;
 
     std::vector<Work> m_work[static_cast<int>(Phase::Count)];
     std::vector<Ref<Component>> m_startQueue;
