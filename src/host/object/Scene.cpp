@@ -28,8 +28,8 @@ void Scene::TakeRootsFrom(Scene& other) {
     }
     std::vector<Transform*> moved;
     moved.swap(other.m_roots);
-    std::vector<Ref<SceneObject>> woken;
-    woken.reserve(moved.size());
+    std::vector<SceneObject*> roots;
+    roots.reserve(moved.size());
     for (Transform* root : moved) {
         std::vector<SceneObject*> subtree;
         root->sceneObject().CollectSubtree(subtree);
@@ -37,14 +37,9 @@ void Scene::TakeRootsFrom(Scene& other) {
             each->m_scene = this;
         }
         m_roots.push_back(root);
-        woken.emplace_back(&root->sceneObject());
+        roots.push_back(&root->sceneObject());
     }
-    // Waking runs hooks, which may destroy or move what is not yet woken.
-    for (auto& ref : woken) {
-        if (SceneObject* object = ref.TryGet(); object && &object->scene() == this) {
-            object->RefreshActive();
-        }
-    }
+    SceneObject::ActivateTrees(roots);
 }
 
 void Scene::TakeRoot(SceneObject& root) {

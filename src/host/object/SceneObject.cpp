@@ -94,6 +94,28 @@ void SceneObject::RefreshActive() {
     }
 }
 
+void SceneObject::ActivateTrees(const std::vector<SceneObject*>& roots) {
+    std::vector<Ref<SceneObject>> woken;
+    for (SceneObject* root : roots) {
+        std::vector<SceneObject*> subtree;
+        root->CollectSubtree(subtree);
+        // Parents come before their children, so each sees its parent's new state.
+        for (SceneObject* each : subtree) {
+            bool should = each->m_activeSelf && each->ParentActive() && !each->m_destroying;
+            if (should && !each->m_activeInHierarchy) {
+                each->m_activeInHierarchy = true;
+                woken.emplace_back(each);
+            }
+        }
+    }
+    // Hooks may switch off or destroy objects not yet woken: test each as it is now.
+    for (auto& ref : woken) {
+        if (SceneObject* each = ref.TryGet(); each && each->m_activeInHierarchy) {
+            each->WakeComponents();
+        }
+    }
+}
+
 void SceneObject::WakeComponents() {
     World& world = World::Current();
     std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
@@ -522,8 +544,7 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
     } else {
         root.m_transform->OnParentSet();
     }
-    root.m_activeInHierarchy = false;
-    root.RefreshActive();
+    ActivateTrees({&root});
     return root;
 }
 
