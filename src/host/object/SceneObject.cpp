@@ -533,7 +533,10 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
     for (auto& [from, to] : pairs) {
         CopyObjectFields(*from, *to, context);
         if (auto* t = dynamic_cast<Transform*>(to)) {
-            t->MarkDirty();
+            // Fresh and not yet placed: flag each one rather than walking every subtree below,
+            // which would make a copy cost its size times its depth.
+            t->m_worldDirty = true;
+            t->m_hasChanged = true;
         }
     }
     SceneObject& root = *copies.at(&original);

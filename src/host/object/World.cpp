@@ -265,10 +265,12 @@ void World::ReportHookError(const Object* where, const std::exception& error) {
 // ---- Routines ---------------------------------------------------------------------------------
 
 void World::AddRoutine(RoutineState& routine) {
-    // The first step runs inside the starting call.
+    // The first step runs inside the starting call. A routine that ends in it (it returns at
+    // once, or stops itself) is freed by then.
+    Ref<RoutineState> alive(&routine);
     ResumeRoutine(routine);
-    if (!routine.m_finished) {
-        m_newRoutines.emplace_back(&routine);
+    if (RoutineState* state = alive.TryGet(); state && !state->m_finished) {
+        m_newRoutines.emplace_back(state);
     }
 }
 
