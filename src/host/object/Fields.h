@@ -74,6 +74,7 @@ public:
 /// Maps originals to their copies while a subtree is copied.
 class CopyContext {
 public:
+    void Reserve(std::size_t count) { m_map.reserve(count); }
     void Map(const Mortal& original, Mortal& copy) { m_map[original.lifeBlock()] = &copy; }
     /// The copy of an object inside the copied subtree, or the object itself.
     Mortal* Remap(Mortal* original) const;

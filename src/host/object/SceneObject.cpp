@@ -482,17 +482,30 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
     }
     World& world = World::Current();
     Scene& scene = parent ? parent->sceneObject().scene() : world.activeScene();
-    std::vector<SceneObject*> originals;
-    original.CollectSubtree(originals);
+    // Breadth first, each with the index of its parent: children keep their order, and
+    // linking needs no lookup.
+    struct Node {
+        const SceneObject* original;
+        std::size_t parent;
+        SceneObject* copy;
+    };
+    std::vector<Node> nodes{{&original, 0, nullptr}};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (Transform* child : nodes[i].original->m_transform->children()) {
+            nodes.push_back({&child->sceneObject(), i, nullptr});
+        }
+    }
 
     CopyContext context;
+    context.Reserve(nodes.size() * 3);
     std::vector<std::pair<const Component*, Component*>> pairs;
-    std::unordered_map<const SceneObject*, SceneObject*> copies;
-    copies.reserve(originals.size());
+    pairs.reserve(nodes.size() * 2);
     // Made inside a template scene of their own, so nothing wakes before the copy is whole.
     Scene staging("(copy)", Scene::Kind::Template);
-    for (const SceneObject* from : originals) {
+    for (Node& node : nodes) {
+        const SceneObject* from = node.original;
         auto* to = new SceneObject(from->name(), staging);
+        node.copy = to;
         staging.roots().clear();
         to->m_tag = from->m_tag;
         to->m_layer = from->m_layer;
@@ -502,7 +515,6 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
         if (&from->m_transform->type() != &Transform::StaticType()) {
             to->ReplaceTransform(from->m_transform->type());
         }
-        copies.emplace(from, to);
         context.Map(*from, *to);
         context.Map(*from->m_transform, *to->m_transform);
         pairs.emplace_back(from->m_transform, to->m_transform);
@@ -520,15 +532,13 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
             context.Map(*c, attached);
             pairs.emplace_back(c, &attached);
         }
-    }
-    for (const SceneObject* from : originals) {
-        SceneObject* to = copies.at(from);
         to->m_scene = &scene;
-        for (Transform* child : from->m_transform->children()) {
-            Transform* childCopy = copies.at(&child->sceneObject())->m_transform;
-            childCopy->m_parent = to->m_transform;
-            to->m_transform->m_children.push_back(childCopy);
-        }
+    }
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        Transform* child = nodes[i].copy->m_transform;
+        Transform* parentCopy = nodes[nodes[i].parent].copy->m_transform;
+        child->m_parent = parentCopy;
+        parentCopy->m_children.push_back(child);
     }
     for (auto& [from, to] : pairs) {
         CopyObjectFields(*from, *to, context);
@@ -539,7 +549,7 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
             t->m_hasChanged = true;
         }
     }
-    SceneObject& root = *copies.at(&original);
+    SceneObject& root = *nodes.front().copy;
     root.setName(original.name() + "(Clone)");
     root.m_transform->Link(nullptr);
     if (parent) {
