@@ -11,9 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string>
 #include <vector>
 
 /// Allocations made in the process so far (AllocationCount.cpp replaces operator new).
@@ -85,50 +85,52 @@ void Populate(int updating, int idle) {
     }
 }
 
-double SecondsOf(Host& host, int frames) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        host.Frame();
+/// Seconds of one frame: the best block of `frames` frames, since other work on the machine
+/// only ever adds time.
+double FrameSeconds(Host& host, int blocks, int frames) {
+    double best = 1e9;
+    for (int b = 0; b < blocks; ++b) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) {
+            host.Frame();
+        }
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                      frames);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return best;
 }
 
 void FrameWithIdleObjects(benchmark::State& state) {
-    constexpr int kFrames = 2000;
-    double alone = 0;
-    {
-        Host host;
-        Populate(100, 0);
-        host.Frame();
-        alone = SecondsOf(host, kFrames);
-    }
     Host host;
     Populate(100, 100000);
     host.Frame();
     host.Frame();
-    double crowded = 0;
+    double crowded = 1e9;
+    double alone = 1e9;
     std::size_t allocations = 0;
+    std::size_t frames = 0;
     for (auto _ : state) {
         std::size_t before = AllocationCount();
-        crowded += SecondsOf(host, kFrames);
+        crowded = std::min(crowded, FrameSeconds(host, 20, 100));
         allocations += AllocationCount() - before;
+        frames += 20 * 100;
         state.PauseTiming();
-        // The reference is measured as often, so that both see the same machine.
+        // The reference runs in a host of its own, as often, so that both see the same machine.
         {
-            Services other;
-            Services::Scope scope(other);
             Host reference;
             Populate(100, 0);
             reference.Frame();
-            alone += SecondsOf(reference, kFrames);
+            alone = std::min(alone, FrameSeconds(reference, 20, 100));
         }
         state.ResumeTiming();
     }
-    double iterations = static_cast<double>(state.iterations());
-    double ratio = (crowded / iterations) / (alone / (iterations + 1));
+    double ratio = crowded / alone;
     state.counters["ratio"] = ratio;
     state.counters["bound"] = 1.2;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (iterations * kFrames);
+    state.counters["us_per_frame"] = crowded * 1e6;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetLabel(ratio <= 1.2 && allocations == 0 ? "within bound" : "OVER BOUND");
 }
 BENCHMARK(FrameWithIdleObjects)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -151,22 +153,19 @@ SceneObject& BuildTree(Scene& scene, int count) {
 }
 
 /// Copies and destroys `rounds` times, each in a frame of its own as a game would.
-double g_phase[3] = {0, 0, 0};
+/// Seconds of one copy and destroy of `original`, in a frame of its own as a game would: the
+/// best of `rounds`, since other work on the machine only ever adds time.
 double CopyAndDestroy(Host& host, const SceneObject& original, int rounds) {
-    auto start = std::chrono::steady_clock::now();
+    double best = 1e9;
     for (int i = 0; i < rounds; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         SceneObject& copy = SceneObject::Copy(original);
-        auto t1 = std::chrono::steady_clock::now();
         Object::DestroyImmediate(&copy);
-        auto t2 = std::chrono::steady_clock::now();
         host.Frame();
-        auto t3 = std::chrono::steady_clock::now();
-        g_phase[0] += std::chrono::duration<double>(t1 - t0).count() / rounds;
-        g_phase[1] += std::chrono::duration<double>(t2 - t1).count() / rounds;
-        g_phase[2] += std::chrono::duration<double>(t3 - t2).count() / rounds;
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+    return best;
 }
 
 void CopyAndDestroySubtree(benchmark::State& state) {
@@ -174,51 +173,24 @@ void CopyAndDestroySubtree(benchmark::State& state) {
     Scene templates("templates", Scene::Kind::Template);
     SceneObject& small = BuildTree(templates, 1000);
     SceneObject& large = BuildTree(templates, 10000);
-    CopyAndDestroy(host, small, 5);
-    CopyAndDestroy(host, large, 1);
-    double smallSeconds = 0;
-    double largeSeconds = 0;
+    double smallSeconds = 1e9;
+    double largeSeconds = 1e9;
+    std::size_t allocations = 0;
     for (auto _ : state) {
-        double before[3] = {g_phase[0], g_phase[1], g_phase[2]};
-        smallSeconds += CopyAndDestroy(host, small, 10);
-        double mid[3] = {g_phase[0], g_phase[1], g_phase[2]};
-        largeSeconds += CopyAndDestroy(host, large, 1);
-        for (int k = 0; k < 3; ++k) {
-            state.counters[std::string("r") + char('0' + k)] =
-                (g_phase[k] - mid[k]) / (mid[k] - before[k]);
-        }
+        smallSeconds = std::min(smallSeconds, CopyAndDestroy(host, small, 10));
+        std::size_t before = AllocationCount();
+        largeSeconds = std::min(largeSeconds, CopyAndDestroy(host, large, 1));
+        allocations += AllocationCount() - before;
     }
+    state.counters["allocs_per_object"] =
+        static_cast<double>(allocations) / 10000.0 / static_cast<double>(state.iterations());
     double ratio = largeSeconds / smallSeconds;
     state.counters["ratio"] = ratio;
     state.counters["bound"] = 12;
-    state.counters["ms_10000"] = largeSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["ms_1000"] = smallSeconds * 1000;
+    state.counters["ms_10000"] = largeSeconds * 1000;
     state.SetLabel(ratio <= 12 ? "within bound" : "OVER BOUND");
 }
-BENCHMARK(CopyAndDestroySubtree)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void SizeProbe(benchmark::State& state) {
-    Host host;
-    Scene templates("templates", Scene::Kind::Template);
-    int n = static_cast<int>(state.range(0));
-    SceneObject& tree = BuildTree(templates, n);
-    CopyAndDestroy(host, tree, 2);
-    double seconds = 0;
-    std::size_t before = AllocationCount();
-    int rounds = 0;
-    for (auto _ : state) {
-        seconds += CopyAndDestroy(host, tree, std::max(1, 10000 / n));
-        rounds += std::max(1, 10000 / n);
-    }
-    state.counters["allocs_per_object"] = double(AllocationCount() - before) / n / rounds;
-    state.counters["us_per_object"] = seconds * 1e6 / n / static_cast<double>(state.iterations());
-}
-BENCHMARK(SizeProbe)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Arg(100000)
-    ->Iterations(5);
+BENCHMARK(CopyAndDestroySubtree)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace Orrin {
@@ -53,8 +55,16 @@ Mortal* CopyContext::Remap(Mortal* original) const {
     if (original == nullptr) {
         return nullptr;
     }
-    auto it = m_map.find(original->lifeBlock());
-    return it == m_map.end() ? original : it->second;
+    if (!m_sorted) {
+        std::sort(m_pairs.begin(), m_pairs.end(),
+                  [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+        m_sorted = true;
+    }
+    const LifeBlock* block = original->lifeBlock();
+    auto it = std::lower_bound(
+        m_pairs.begin(), m_pairs.end(), block,
+        [](const auto& pair, const LifeBlock* key) { return std::less<>()(pair.first, key); });
+    return it != m_pairs.end() && it->first == block ? it->second : original;
 }
 
 // ---- Plain values -----------------------------------------------------------------------------
@@ -337,15 +347,13 @@ Value WriteReference(const Mortal* object, WriteContext& context) {
 namespace {
 template <class F>
 void ForEachField(const TypeInfo& type, F&& visit) {
-    // Bases first, so that a record reads in declaration order from the top.
-    std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* at = &type; at; at = at->base()) {
-        chain.push_back(at);
+    // Bases first, so that fields read in declaration order from the top. Recursion rather than
+    // a list of the chain: this runs for every component of every copy.
+    if (const TypeInfo* base = type.base()) {
+        ForEachField(*base, visit);
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const auto& field : (*it)->ownFields()) {
-            visit(*field);
-        }
+    for (const auto& field : type.ownFields()) {
+        visit(*field);
     }
 }
 }  // namespace

@@ -26,7 +26,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace Orrin {
@@ -71,16 +70,21 @@ public:
     std::function<std::string(const Mortal&)> assetPathOf;
 };
 
-/// Maps originals to their copies while a subtree is copied.
+/// Maps originals to their copies while a subtree is copied. All mapping comes before the first
+/// remap: the pairs are kept flat and sorted once.
 class CopyContext {
 public:
-    void Reserve(std::size_t count) { m_map.reserve(count); }
-    void Map(const Mortal& original, Mortal& copy) { m_map[original.lifeBlock()] = &copy; }
+    void Reserve(std::size_t count) { m_pairs.reserve(count); }
+    void Map(const Mortal& original, Mortal& copy) {
+        m_pairs.emplace_back(original.lifeBlock(), &copy);
+        m_sorted = false;
+    }
     /// The copy of an object inside the copied subtree, or the object itself.
     Mortal* Remap(Mortal* original) const;
 
 private:
-    std::unordered_map<const LifeBlock*, Mortal*> m_map;
+    mutable std::vector<std::pair<const LifeBlock*, Mortal*>> m_pairs;
+    mutable bool m_sorted = true;
 };
 
 /// How one C++ type is read, written and copied.

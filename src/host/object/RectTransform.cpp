@@ -3,6 +3,7 @@
 #include "base/Services.h"
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
+#include "host/object/Snapshot.h"
 #include "host/object/World.h"
 
 namespace Orrin {
@@ -80,10 +81,9 @@ void RectTransform::DimensionsChanged() {
         return;
     }
     if (object->activeInHierarchy()) {
-        std::vector<Ref<Component>> components(object->components().begin(),
-                                               object->components().end());
-        for (auto& ref : components) {
-            if (Component* c = ref.TryGet()) {
+        Snapshot<Component> components(object->components());
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (Component* c = components[i]) {
                 World::Current().Guard(c, [&] { c->OnRectTransformDimensionsChange(); });
             }
         }

@@ -1,4 +1,5 @@
 #include "host/object/SceneObject.h"
+#include "host/object/Snapshot.h"
 
 #include "base/Error.h"
 #include "host/object/Component.h"
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace Orrin {
@@ -24,6 +26,9 @@ SceneObject::SceneObject(std::string name, Scene& scene) : m_scene(&scene) {
     auto transform = std::make_unique<Transform>();
     transform->m_object = this;
     m_transform = transform.get();
+    // Most objects carry a few components: one allocation each for the lists, not several.
+    m_components.reserve(4);
+    m_owned.reserve(4);
     m_components.push_back(transform.get());
     m_owned.push_back(std::move(transform));
     scene.roots().push_back(m_transform);
@@ -118,9 +123,9 @@ void SceneObject::ActivateTrees(const std::vector<SceneObject*>& roots) {
 
 void SceneObject::WakeComponents() {
     World& world = World::Current();
-    std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
-    for (auto& ref : components) {
-        Component* c = ref.TryGet();
+    Snapshot<Component> components(m_components);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c == nullptr || !m_activeInHierarchy) {
             continue;
         }
@@ -143,10 +148,15 @@ void SceneObject::WakeComponents() {
 }
 
 void SceneObject::DisableComponents() {
+    if (std::none_of(m_components.begin(), m_components.end(), [this](const Component* c) {
+            return c->m_enableCalled && c != m_transform;
+        })) {
+        return;
+    }
     World& world = World::Current();
-    std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
-    for (auto& ref : components) {
-        Component* c = ref.TryGet();
+    Snapshot<Component> components(m_components);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c == nullptr || !c->m_enableCalled || c == m_transform) {
             continue;
         }
@@ -368,10 +378,10 @@ void SceneObject::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>
 
 bool SceneObject::SendMessage(std::string_view method, const std::string& text) {
     bool handled = false;
-    std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
+    Snapshot<Component> components(m_components);
     World& world = World::Current();
-    for (auto& ref : components) {
-        if (Component* c = ref.TryGet(); c && c->isActiveAndEnabled()) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* c = components[i]; c && c->isActiveAndEnabled()) {
             world.Guard(c, [&] { handled = c->OnMessage(method, text) || handled; });
         }
     }
@@ -386,7 +396,12 @@ void SceneObject::DestroyNow() {
     // Hooks of the teardown may add children or destroy parts of it: collect again until the
     // subtree holds nothing new.
     std::vector<Ref<SceneObject>> done;
+    std::uint64_t reparents = world.reparents() + 1;
     for (;;) {
+        if (reparents == world.reparents()) {
+            break;  // nothing joined the subtree while its hooks ran
+        }
+        reparents = world.reparents();
         std::vector<SceneObject*> subtree;
         CollectSubtree(subtree);
         std::vector<Ref<SceneObject>> fresh;
@@ -410,16 +425,22 @@ void SceneObject::DestroyNow() {
             if (each == nullptr) {
                 continue;
             }
-            std::vector<Ref<Component>> components(each->m_components.begin(),
-                                                   each->m_components.end());
-            for (auto& component : components) {
-                Component* c = component.TryGet();
-                if (c && c->m_awoken && !c->m_destroyed && c != each->m_transform) {
+            auto owesDestroy = [each](const Component* c) {
+                return c->m_awoken && !c->m_destroyed && c != each->m_transform;
+            };
+            if (std::none_of(each->m_components.begin(), each->m_components.end(), owesDestroy)) {
+                continue;
+            }
+            Snapshot<Component> components(each->m_components);
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                Component* c = components[i];
+                if (c && owesDestroy(c)) {
                     world.Guard(c, [&] { c->OnDestroy(); });
                 }
             }
         }
-        done.insert(done.end(), fresh.begin(), fresh.end());
+        done.insert(done.end(), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
     }
     m_transform->Unlink();
     for (auto& ref : done) {
@@ -488,11 +509,12 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
         const SceneObject* original;
         std::size_t parent;
         SceneObject* copy;
+        std::size_t firstPair;  // where its components start in `pairs`
     };
-    std::vector<Node> nodes{{&original, 0, nullptr}};
+    std::vector<Node> nodes{{&original, 0, nullptr, 0}};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         for (Transform* child : nodes[i].original->m_transform->children()) {
-            nodes.push_back({&child->sceneObject(), i, nullptr});
+            nodes.push_back({&child->sceneObject(), i, nullptr, 0});
         }
     }
 
@@ -506,7 +528,9 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
         const SceneObject* from = node.original;
         auto* to = new SceneObject(from->name(), staging);
         node.copy = to;
+        node.firstPair = pairs.size();
         staging.roots().clear();
+        to->m_transform->m_children.reserve(from->m_transform->m_children.size());
         to->m_tag = from->m_tag;
         to->m_layer = from->m_layer;
         to->m_activeSelf = from->m_activeSelf;
@@ -534,20 +558,24 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
         }
         to->m_scene = &scene;
     }
-    for (std::size_t i = 1; i < nodes.size(); ++i) {
-        Transform* child = nodes[i].copy->m_transform;
-        Transform* parentCopy = nodes[nodes[i].parent].copy->m_transform;
-        child->m_parent = parentCopy;
-        parentCopy->m_children.push_back(child);
-    }
-    for (auto& [from, to] : pairs) {
-        CopyObjectFields(*from, *to, context);
-        if (auto* t = dynamic_cast<Transform*>(to)) {
-            // Fresh and not yet placed: flag each one rather than walking every subtree below,
-            // which would make a copy cost its size times its depth.
-            t->m_worldDirty = true;
-            t->m_hasChanged = true;
+    // Every object is mapped now, so references can be pointed into the copy. Linking and
+    // copying fields go object by object, while each one's memory is at hand.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (i > 0) {
+            Transform* child = nodes[i].copy->m_transform;
+            Transform* parentCopy = nodes[nodes[i].parent].copy->m_transform;
+            child->m_parent = parentCopy;
+            parentCopy->m_children.push_back(child);
         }
+        std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstPair : pairs.size();
+        for (std::size_t p = nodes[i].firstPair; p < end; ++p) {
+            auto [from, to] = pairs[p];
+            CopyObjectFields(*from, *to, context);
+        }
+        // Fresh and not yet placed: flag the transform rather than walking every subtree
+        // below, which would make a copy cost its size times its depth.
+        nodes[i].copy->m_transform->m_worldDirty = true;
+        nodes[i].copy->m_transform->m_hasChanged = true;
     }
     SceneObject& root = *nodes.front().copy;
     root.setName(original.name() + "(Clone)");

@@ -4,6 +4,7 @@
 #include "host/object/Fields.h"
 #include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
+#include "host/object/Snapshot.h"
 #include "host/object/World.h"
 
 #include <algorithm>
@@ -183,6 +184,7 @@ void Transform::Link(Transform* parent) {
     m_parent = parent;
     Siblings().push_back(this);
     if (parent) {
+        World::Current().NoteReparent();
         parent->OnChildrenChanged();
     }
 }
@@ -192,9 +194,9 @@ void Transform::OnChildrenChanged() {
     if (!object.alive() || !object.activeInHierarchy()) {
         return;
     }
-    std::vector<Ref<Component>> components(object.components().begin(), object.components().end());
-    for (auto& ref : components) {
-        if (Component* c = ref.TryGet()) {
+    Snapshot<Component> components(object.components());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* c = components[i]) {
             World::Current().Guard(c, [&] { c->OnTransformChildrenChanged(); });
         }
     }
@@ -236,9 +238,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     OnParentSet();
     MarkDirty();
     SceneObject& object = sceneObject();
-    std::vector<Ref<Component>> components(object.components().begin(), object.components().end());
-    for (auto& ref : components) {
-        if (Component* c = ref.TryGet(); c && object.activeInHierarchy()) {
+    Snapshot<Component> components(object.components());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* c = components[i]; c && object.activeInHierarchy()) {
             World::Current().Guard(c, [&] { c->OnTransformParentChanged(); });
         }
     }

@@ -133,6 +133,11 @@ public:
     template <class F>
     void Guard(const Object* where, F&& call);
 
+    /// Counts moves of objects under a parent, so that a teardown can tell whether its hooks
+    /// added anything to the subtree it walks.
+    void NoteReparent() { ++m_reparents; }
+    std::uint64_t reparents() const { return m_reparents; }
+
     /// Scene objects alive, for tests and developer reports.
     std::size_t objectCount() const { return m_objectCount; }
 
@@ -189,6 +194,7 @@ private:
     int m_hookDepth = 0;
     std::uint64_t m_serial = 0;
     std::size_t m_objectCount = 0;
+    std::uint64_t m_reparents = 0;
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistent;
