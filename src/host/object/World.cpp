@@ -51,26 +51,42 @@ World& World::Current() {
 }
 
 void World::Install(Phase phase, int order, std::function<void()> work) {
-    auto& list = m_work[static_cast<int>(phase)];
     Work entry{order, ++m_serial, std::move(work)};
+    if (static_cast<int>(phase) == m_runningPhase) {
+        // The list is being walked: it joins when the walk is over, from the next frame.
+        m_pendingWork.emplace_back(phase, std::move(entry));
+        return;
+    }
+    auto& list = m_work[static_cast<int>(phase)];
     auto at = std::upper_bound(list.begin(), list.end(), entry,
                                [](const Work& a, const Work& b) { return a.order < b.order; });
     list.insert(at, std::move(entry));
 }
 
+void World::EndPhase() {
+    m_runningPhase = -1;
+    while (!m_pendingWork.empty()) {
+        auto pending = std::move(m_pendingWork.front());
+        m_pendingWork.erase(m_pendingWork.begin());
+        Install(pending.first, pending.second.order, std::move(pending.second.run));
+    }
+}
+
 void World::RunPhase(Phase phase) {
-    // Index walk: work may install more work.
+    m_runningPhase = static_cast<int>(phase);
     auto& list = m_work[static_cast<int>(phase)];
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto& run = list[i].run;
         Guard(nullptr, [&] { run(); });
     }
+    EndPhase();
 }
 
 void World::RunFrame(const FrameTimes& times) {
     m_times = times;
     ++m_frameCount;
     auto runSplit = [&](Phase phase, auto&& hooks) {
+        m_runningPhase = static_cast<int>(phase);
         auto& list = m_work[static_cast<int>(phase)];
         std::size_t i = 0;
         for (; i < list.size() && list[i].order < 0; ++i) {
@@ -82,6 +98,7 @@ void World::RunFrame(const FrameTimes& times) {
             auto& run = list[i].run;
             Guard(nullptr, [&] { run(); });
         }
+        EndPhase();
     };
 
     DeliverMessages();

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orrin {
@@ -71,7 +72,8 @@ public:
     /// The running host's world.
     static World& Current();
 
-    /// Adds per-frame work. Within a phase, lower `order` runs first.
+    /// Adds per-frame work. Within a phase, lower `order` runs first. Work installed by work of
+    /// the same phase starts in the next frame.
     void Install(Phase phase, int order, std::function<void()> work);
 
     /// Runs one frame. `times` are those of this frame.
@@ -173,6 +175,8 @@ private:
     };
 
     void RunPhase(Phase phase);
+    /// Ends the walk of a phase's work and adds what was installed meanwhile.
+    void EndPhase();
     void RunStarts();
     void RunHooks(Hook hook);
     void Compact(HookList& list, int hook);
@@ -203,6 +207,8 @@ private:
     Event<ActiveSceneChanged> m_activeSceneChanged;
 
     std::vector<Work> m_work[static_cast<int>(Phase::Count)];
+    std::vector<std::pair<Phase, Work>> m_pendingWork;
+    int m_runningPhase = -1;
     std::vector<Ref<Component>> m_startQueue;
     HookList m_hooks[3];
     std::vector<Ref<RoutineState>> m_routines;

@@ -202,3 +202,24 @@ TEST_F(HookSafetyTest, ARoutineThatEndsInItsFirstStepIsGoneWhenTheCallReturns) {
     Frames(2);
     EXPECT_EQ(steps, 1);
 }
+
+TEST_F(HookSafetyTest, WorkThatInstallsWorkInItsOwnPhaseRunsOnceAFrame) {
+    std::vector<std::string> runs;
+    world().Install(Phase::Update, 5, [&] {
+        runs.push_back("first");
+        if (runs.size() == 1) {
+            // Enough entries to move the list if it grew while being walked.
+            for (int i = 0; i < 32; ++i) {
+                world().Install(Phase::Update, -1, [&runs, i] {
+                    if (i == 0) {
+                        runs.push_back("early");
+                    }
+                });
+            }
+        }
+    });
+    Frames(1);
+    EXPECT_EQ(runs, (std::vector<std::string>{"first"}));
+    Frames(1);
+    EXPECT_EQ(runs, (std::vector<std::string>{"first", "early", "first"}));
+}
