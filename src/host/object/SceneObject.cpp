@@ -483,7 +483,7 @@ Transform& SceneObject::ReplaceTransform(const TypeInfo& transformType) {
     m_components[0] = made.get();
     for (auto& owned : m_owned) {
         if (owned.get() == old) {
-            owned.release();
+            static_cast<void>(owned.release());  // the old one goes to the graveyard below
             owned = std::move(made);
             break;
         }

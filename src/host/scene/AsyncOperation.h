@@ -6,13 +6,13 @@
 // as long as they like.
 #include "base/Callback.h"
 #include "host/object/Routine.h"
+#include "host/object/Scene.h"
 
 #include <string>
 
 namespace Orrin {
 
 class AsyncOperation;
-class Scene;
 
 struct OperationCompleted : Callback<OperationCompleted, void(AsyncOperation&)> {
     using Callback::Callback;

@@ -129,7 +129,8 @@ void ObjectTreeReader::ReadObject(const Pending& item) {
         context.Fail("an object {\"name\": ..., \"components\": [...]}", node);
     }
     const ValueMap& map = *node.AsMap();
-    for (const auto& [key, value] : map.entries()) {
+    for (const auto& entry : map.entries()) {
+        const Value& key = entry.first;
         bool known =
             key.isString() && std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys),
                                           [&](const char* k) { return key.AsString() == k; });

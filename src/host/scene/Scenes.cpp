@@ -183,8 +183,9 @@ Scene& Activate(LoadJob& job) {
 Shared<AsyncOperation> Enqueue(Shared<SceneOperation> operation) {
     auto& state = State();
     operation->serial = ++state.serial;
-    state.queue.push_back(operation);
-    return Shared<AsyncOperation>(operation.Get());
+    Shared<AsyncOperation> handed(operation.Get());
+    state.queue.push_back(std::move(operation));
+    return handed;
 }
 
 }  // namespace
