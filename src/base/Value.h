@@ -44,6 +44,7 @@ enum class ValueKind : std::uint8_t {
     Bool,
     Int32,
     Int64,
+    UInt64,  // only where a reader met a value above the signed range
     Float,
     Double,
     String,
@@ -81,16 +82,25 @@ public:
     Value(std::shared_ptr<ValueList> v);
     Value(std::shared_ptr<ValueMap> v);
     Value(std::shared_ptr<Boxed> v);
+    /// An unsigned 64-bit value. A named maker, so that a size or a count never turns into one
+    /// by accident.
+    static Value Unsigned(std::uint64_t v);
 
     ValueKind kind() const { return static_cast<ValueKind>(m_data.index()); }
     bool isNil() const { return kind() == ValueKind::Nil; }
     bool isNumber() const;
-    bool isInteger() const { return kind() == ValueKind::Int32 || kind() == ValueKind::Int64; }
+    bool isInteger() const {
+        return kind() == ValueKind::Int32 || kind() == ValueKind::Int64 ||
+               kind() == ValueKind::UInt64;
+    }
     bool isString() const { return kind() == ValueKind::String; }
 
-    /// Readers that throw `InvalidCast` on another kind. Numbers convert between widths.
+    /// Readers that throw `InvalidCast` on another kind. Numbers convert between widths; an
+    /// integer that does not fit the signed range throws too.
     bool AsBool() const;
     std::int64_t AsInteger() const;
+    /// Throws `InvalidCast` for a negative or non-integer number.
+    std::uint64_t AsUnsigned() const;
     double AsNumber() const;
     const std::string& AsString() const;
     Ref<Mortal> AsObject() const;
@@ -116,11 +126,11 @@ public:
     static std::string_view KindName(ValueKind kind);
 
 private:
-    using Data = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double,
-                              std::string, Vector2, Vector3, Vector4, Quaternion, Color,
-                              Ref<Mortal>, std::shared_ptr<ScriptHandle>,
-                              std::shared_ptr<ValueList>, std::shared_ptr<ValueMap>,
-                              std::shared_ptr<Boxed>>;
+    using Data =
+        std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t, float, double,
+                     std::string, Vector2, Vector3, Vector4, Quaternion, Color, Ref<Mortal>,
+                     std::shared_ptr<ScriptHandle>, std::shared_ptr<ValueList>,
+                     std::shared_ptr<ValueMap>, std::shared_ptr<Boxed>>;
     Data m_data;
 };
 
@@ -150,21 +160,26 @@ private:
 };
 
 /// A map of values that keeps insertion order, shared by handle (what JSON objects read as).
+/// Small maps are searched in order; a hash index is kept once a map grows past a few entries.
 class ValueMap {
 public:
     std::size_t Count() const { return m_entries.size(); }
     /// The value under `key`, or null.
     const Value* Find(const Value& key) const;
     bool Contains(const Value& key) const { return Find(key) != nullptr; }
-    /// Adds or replaces; a replaced key keeps its place.
-    void Set(const Value& key, Value value);
+    /// Adds or replaces; a replaced key keeps its place. A nil key throws `ArgumentNull`.
+    void Set(Value key, Value value);
     bool Remove(const Value& key);
     void Clear();
     const std::vector<std::pair<Value, Value>>& entries() const { return m_entries; }
 
 private:
+    static constexpr std::size_t IndexFrom = 8;  // entries searched in order up to this count
+    std::ptrdiff_t Position(const Value& key) const;
+
     std::vector<std::pair<Value, Value>> m_entries;
-    std::unordered_map<Value, std::size_t, ValueHash> m_index;  // key -> position in m_entries
+    // key -> position in m_entries; empty while the map is small
+    std::unordered_map<Value, std::size_t, ValueHash> m_index;
 };
 
 }  // namespace Orrin

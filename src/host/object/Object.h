@@ -19,7 +19,7 @@ public:
     virtual const TypeInfo& type() const { return StaticType(); }
     std::string_view TypeName() const override;
 
-    const std::string& name() const { return m_name; }
+    virtual const std::string& name() const { return m_name; }
     virtual void setName(std::string name) { m_name = std::move(name); }
 
     /// Objects the host keeps out of sight of finds and saves ("hidden" host objects).

@@ -97,6 +97,10 @@ public:
     Event<SceneUnloaded>& sceneUnloaded() { return m_sceneUnloaded; }
     Event<ActiveSceneChanged>& activeSceneChanged() { return m_activeSceneChanged; }
 
+    /// Calls `hook` on every enabled component of every active object of the loaded scenes,
+    /// inside the wall (application pause, focus and quit reach components this way).
+    void Broadcast(const std::function<void(Component&)>& hook);
+
     /// Text messages to a method of a named scene object, queued from any thread and delivered
     /// in order at the start of the next frame.
     void PostMessage(std::string objectName, std::string method, std::string text);

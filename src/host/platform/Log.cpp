@@ -17,7 +17,9 @@ struct LogState {
     bool raising = false;
 };
 
-LogState* State() { return Services::HasCurrent() ? &Services::Get<LogState>() : nullptr; }
+LogState* State() {
+    return Services::HasCurrent() ? &Services::Get<LogState>() : nullptr;
+}
 
 bool IsError(LogType type) {
     return type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
@@ -25,13 +27,19 @@ bool IsError(LogType type) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogType::Log, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogType::Log, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogType::Error, text);
+}
 
 void Log::Exception(const std::exception& error, std::string_view where) {
-    std::string text = where.empty() ? std::string(error.what())
-                                     : std::string(where) + ": " + error.what();
+    std::string text =
+        where.empty() ? std::string(error.what()) : std::string(where) + ": " + error.what();
     Write(LogType::Exception, text);
 }
 
@@ -45,7 +53,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
         }
     }
     if (!state || state->echo) {
-        const char* prefix = IsError(type) ? "error: " : type == LogType::Warning ? "warning: " : "";
+        const char* prefix = IsError(type)              ? "error: "
+                             : type == LogType::Warning ? "warning: "
+                                                        : "";
         std::fprintf(stdout, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
         std::fflush(stdout);
     }
@@ -60,11 +70,19 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     }
 }
 
-Event<LogMessageReceived>& Log::messageReceived() { return Services::Get<LogState>().received; }
+Event<LogMessageReceived>& Log::messageReceived() {
+    return Services::Get<LogState>().received;
+}
 
-int Log::errorCount() { return State() ? State()->errors : 0; }
-int Log::warningCount() { return State() ? State()->warnings : 0; }
+int Log::errorCount() {
+    return State() ? State()->errors : 0;
+}
+int Log::warningCount() {
+    return State() ? State()->warnings : 0;
+}
 
-void Log::SetEcho(bool echo) { Services::Get<LogState>().echo = echo; }
+void Log::SetEcho(bool echo) {
+    Services::Get<LogState>().echo = echo;
+}
 
 }  // namespace Orrin

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs every fuzz_* program under the given build folder for a bounded time, each from a small
+# seed corpus made here. FUZZ_SECONDS sets the time per program (default 60).
+set -euo pipefail
+build=${1:-build/fuzz}
+seconds=${FUZZ_SECONDS:-60}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Seeds that reach past the first checks of each program; a program without any starts empty.
+seed() {
+    local name=$1 corpus=$2
+    case "$name" in
+        fuzz_json)
+            printf '{"a":[1,2.5,-3e2,true,null],"b":"x\\u00e9\\n"}' >"$corpus/object"
+            printf '[0,012,1e,{"k" 1},"\\ud83d\\ude00"]' >"$corpus/odd"
+            printf '18446744073709551615' >"$corpus/number" ;;
+        fuzz_compression)
+            text='{"servers":[{"id":1,"name":"one"},{"id":2,"name":"two"}]}'
+            { printf '\000'; printf '%s' "$text" | gzip -c; } >"$corpus/gzip"
+            { printf '\001'; printf '%s' "$text" | xz --format=lzma -c; } >"$corpus/lzma"
+            { printf '\002'; printf '%s' "$text" | python3 -c \
+                'import sys, zlib; sys.stdout.buffer.write(zlib.compress(sys.stdin.buffer.read()))'; } >"$corpus/zlib"
+            { printf '\201'; printf '%s' "$text"; } >"$corpus/roundtrip" ;;
+        fuzz_proto_reader)
+            printf '\010\226\001\022\007testing\030\377\377\377\377\377\377\377\377\377\001' >"$corpus/message"
+            printf '\055\000\000\200\077\061\000\000\000\000\000\000\360\077' >"$corpus/fixed" ;;
+        fuzz_byte_stream)
+            printf '\020\000\012\001\005\002\003\004\001\003\002' >"$corpus/ops" ;;
+        fuzz_sound_bank)
+            python3 - "$corpus/bank" <<'PY'
+import struct, sys
+def text(s):
+    return struct.pack('<H', len(s)) + s.encode()
+media = text('a') + b'\x00' + struct.pack('<I', 4) + b'RIFF'
+node = (b'\x01' + text('role_move') + text('soil') + struct.pack('<H', 1) + text('soil') +
+        b'\x00' + struct.pack('<I', 0))
+curve = text('Speed') + b'\x00' + struct.pack('<f', 0) + b'\x02' + struct.pack('<4f', 0, 1, 100, 0.5)
+play = b'\x01' + struct.pack('<2f', 1, 1) + b'\x02' + struct.pack('<2f', 1, 50) + b'\x01' + curve + node
+events = (struct.pack('<I', 2) + text('Play') + struct.pack('<H', 1) + play +
+          text('Stop') + struct.pack('<H', 1) + b'\x02' + text('Play'))
+body = text('B') + struct.pack('<I', 1) + media + events
+open(sys.argv[1], 'wb').write(b'OBNK' + struct.pack('<2I', 1, 12 + len(body)) + body)
+PY
+            ;;
+    esac
+}
+
+shopt -s nullglob
+programs=()
+for program in "$build"/fuzz/fuzz_* "$build"/fuzz/*/fuzz_*; do
+    [[ -x "$program" && -f "$program" ]] && programs+=("$program")
+done
+if [[ ${#programs[@]} -eq 0 ]]; then
+    echo "fuzz: no fuzz_* programs under $build" >&2
+    exit 1
+fi
+failed=0
+for program in "${programs[@]}"; do
+    name=$(basename "$program")
+    corpus="$work/$name"
+    mkdir -p "$corpus" "$work/$name-crashes"
+    seed "$name" "$corpus"
+    echo "fuzz: $name for ${seconds}s"
+    if ! "$program" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+        -artifact_prefix="$work/$name-crashes/" -print_final_stats=1 "$corpus" \
+        >"$work/$name.log" 2>&1; then
+        echo "fuzz: $name FAILED"
+        tail -40 "$work/$name.log"
+        mkdir -p "$build/fuzz-crashes"
+        cp "$work/$name-crashes/"* "$build/fuzz-crashes/" 2>/dev/null || true
+        failed=1
+    else
+        grep -E '^stat::number_of_executed_units' "$work/$name.log" | sed "s/^/fuzz: $name /" || true
+    fi
+done
+exit $failed

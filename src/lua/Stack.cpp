@@ -1,0 +1,261 @@
+#include "lua/Stack.h"
+
+#include "base/Error.h"
+#include "host/object/Object.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+
+namespace Lua {
+
+void ThrowArgType(int index, std::string_view typeName) {
+    Orrin::Throw(Orrin::ErrorKind::InvalidCast,
+                 fmt::format("arg {} is not type of {}", index, typeName));
+}
+
+void TypeError(lua_State* state, int index, const char* expected) {
+    luaL_argerror(
+        state, index,
+        lua_pushfstring(state, "%s expected, got %s", expected, luaL_typename(state, index)));
+    std::abort();  // luaL_argerror does not return
+}
+
+void Raise(lua_State* state, std::string_view text) {
+    lua_pushlstring(state, text.data(), text.size());
+    lua_error(state);
+    std::abort();  // lua_error does not return
+}
+
+// ---- Boxes ---------------------------------------------------------------------------------
+
+void* NewBox(lua_State* state, const ClassInfo& cls, std::size_t size) {
+    auto* box = static_cast<Box*>(lua_newuserdata(state, size));
+    box->cls = &cls;
+    lua_rawgeti(state, LUA_REGISTRYINDEX, cls.instanceTable);
+    lua_setmetatable(state, -2);
+    return box;
+}
+
+const ClassInfo* BoxClass(lua_State* state, int index) {
+    if (lua_type(state, index) != LUA_TUSERDATA || !lua_getmetatable(state, index)) {
+        return nullptr;
+    }
+    // Every instance metatable keeps its class at [1]. A userdata given one of them by the
+    // debug library would not be ours: the guard on debug.setmetatable refuses that.
+    lua_rawgeti(state, -1, 1);
+    auto* cls = static_cast<const ClassInfo*>(lua_touserdata(state, -1));
+    lua_pop(state, 2);
+    if (cls == nullptr || lua_rawlen(state, index) < sizeof(Box)) {
+        return nullptr;
+    }
+    return static_cast<Box*>(lua_touserdata(state, index))->cls == cls ? cls : nullptr;
+}
+
+const ClassInfo& ClassFor(lua_State* state, std::size_t slot, std::string_view what) {
+    if (const ClassInfo* bound = Runtime::Of(state).Bound(slot)) {
+        return *bound;
+    }
+    Orrin::Throw(Orrin::ErrorKind::InvalidOperation,
+                 fmt::format("the type {} has no script binding", what));
+}
+
+// ---- Objects -------------------------------------------------------------------------------
+
+void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared) {
+    if (object == nullptr || !object->alive()) {
+        lua_pushnil(state);
+        return;
+    }
+    Runtime& runtime = Runtime::Of(state);
+    const ClassInfo* cls = declared;
+    if (auto* host = dynamic_cast<Orrin::Object*>(object)) {
+        if (const ClassInfo* bound = runtime.ClassOf(host->type())) {
+            cls = bound;
+        }
+    }
+    if (cls == nullptr) {
+        cls = &runtime.baseObject();
+    }
+    lua_rawgeti(state, LUA_REGISTRYINDEX, runtime.handleCache());
+    lua_rawgetp(state, -1, object->lifeBlock());
+    if (auto* box = static_cast<ObjectBox*>(lua_touserdata(state, -1))) {
+        if (box->cls != cls) {
+            // The object changed class in place (a transform that became a rect transform).
+            box->cls = cls;
+            lua_rawgeti(state, LUA_REGISTRYINDEX, cls->instanceTable);
+            lua_setmetatable(state, -2);
+        }
+        lua_remove(state, -2);
+        return;
+    }
+    lua_pop(state, 1);
+    auto* box = static_cast<ObjectBox*>(NewBox(state, *cls, sizeof(ObjectBox)));
+    new (&box->ref) Orrin::Ref<Orrin::Mortal>(object);
+    box->retained = nullptr;
+    lua_pushvalue(state, -1);
+    lua_rawsetp(state, -3, object->lifeBlock());
+    lua_remove(state, -2);
+}
+
+Orrin::Mortal* CheckObject(lua_State* state, int index, const ClassInfo* expected,
+                           std::string_view typeName) {
+    if (lua_isnoneornil(state, index)) {
+        return nullptr;
+    }
+    const ClassInfo* cls = BoxClass(state, index);
+    if (cls == nullptr || cls->kind != BoxKind::Object || (expected && !cls->IsA(expected))) {
+        ThrowArgType(index, typeName);
+    }
+    auto* box = static_cast<ObjectBox*>(lua_touserdata(state, index));
+    return box->ref.Get();
+}
+
+Orrin::Mortal* TryObject(lua_State* state, int index) {
+    const ClassInfo* cls = BoxClass(state, index);
+    if (cls == nullptr || cls->kind != BoxKind::Object) {
+        return nullptr;
+    }
+    return static_cast<ObjectBox*>(lua_touserdata(state, index))->ref.TryGet();
+}
+
+std::optional<std::string> ToText(lua_State* L, int i) {
+    switch (lua_type(L, i)) {
+        case LUA_TSTRING:
+        case LUA_TNUMBER: {
+            std::size_t length = 0;
+            const char* text = luaL_tolstring(L, i, &length);
+            std::string copy(text, length);
+            lua_pop(L, 1);
+            return copy;
+        }
+        case LUA_TUSERDATA: {
+            Orrin::Value value = ToValue(L, i);
+            if (value.isString()) {
+                return value.AsString();
+            }
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// ---- Script references ---------------------------------------------------------------------
+
+ScriptRef::ScriptRef(lua_State* state, int index)
+    : m_releases(Runtime::Of(state).releases()),
+      m_main(Runtime::Of(state).main()),
+      m_type(lua_type(state, index)),
+      m_identity(lua_topointer(state, index)) {
+    lua_pushvalue(state, index);
+    m_reference = luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+ScriptRef::~ScriptRef() {
+    m_releases->Push(m_reference);
+}
+
+void ScriptRef::Push(lua_State* state) const {
+    lua_rawgeti(state, LUA_REGISTRYINDEX, m_reference);
+}
+
+std::string_view ScriptRef::KindName() const {
+    switch (m_type) {
+        case LUA_TTABLE:
+            return "table";
+        case LUA_TFUNCTION:
+            return "function";
+        case LUA_TTHREAD:
+            return "thread";
+        default:
+            return "userdata";
+    }
+}
+
+bool ScriptRef::SameAs(const Orrin::ScriptHandle& other) const {
+    auto* script = dynamic_cast<const ScriptRef*>(&other);
+    return script && script->m_identity == m_identity;
+}
+
+std::size_t ScriptRef::Hash() const {
+    return std::hash<const void*>()(m_identity);
+}
+
+Table Convert<Table>::Check(lua_State* L, int i) {
+    if (lua_isnoneornil(L, i)) {
+        return {};
+    }
+    luaL_checktype(L, i, LUA_TTABLE);
+    return {std::make_shared<ScriptRef>(L, i)};
+}
+void Convert<Table>::Push(lua_State* L, const Table& v) {
+    if (v.ref) {
+        v.ref->Push(L);
+    } else {
+        lua_pushnil(L);
+    }
+}
+Function Convert<Function>::Check(lua_State* L, int i) {
+    if (lua_isnoneornil(L, i)) {
+        return {};
+    }
+    luaL_checktype(L, i, LUA_TFUNCTION);
+    return {std::make_shared<ScriptRef>(L, i)};
+}
+void Convert<Function>::Push(lua_State* L, const Function& v) {
+    if (v.ref) {
+        v.ref->Push(L);
+    } else {
+        lua_pushnil(L);
+    }
+}
+
+// ---- Class tables as arguments ---------------------------------------------------------------
+
+namespace {
+const ClassInfo* ClassOfTable(lua_State* L, int i) {
+    if (!lua_istable(L, i) || !lua_getmetatable(L, i)) {
+        return nullptr;
+    }
+    lua_rawgeti(L, -1, 1);
+    auto* cls = static_cast<const ClassInfo*>(lua_touserdata(L, -1));
+    lua_pop(L, 2);
+    return cls;
+}
+}  // namespace
+
+ClassArg Convert<ClassArg>::Check(lua_State* L, int i) {
+    if (lua_isnoneornil(L, i)) {
+        return {};
+    }
+    const ClassInfo* cls = ClassOfTable(L, i);
+    if (cls == nullptr) {
+        ThrowArgType(i, "class");
+    }
+    return {cls};
+}
+void Convert<ClassArg>::Push(lua_State* L, const ClassArg& v) {
+    if (v.cls == nullptr) {
+        lua_pushnil(L);
+        return;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, v.cls->classTable);
+}
+bool Convert<ClassArg>::Matches(lua_State* L, int i) {
+    return ClassOfTable(L, i) != nullptr;
+}
+
+const Orrin::TypeInfo* Convert<const Orrin::TypeInfo*>::Check(lua_State* L, int i) {
+    ClassArg arg = Convert<ClassArg>::Check(L, i);
+    if (arg.cls && arg.cls->type == nullptr) {
+        Orrin::ThrowArgument("type", fmt::format("{} is not a host class", arg.cls->name));
+    }
+    return arg.cls ? arg.cls->type : nullptr;
+}
+void Convert<const Orrin::TypeInfo*>::Push(lua_State* L, const Orrin::TypeInfo* v) {
+    const ClassInfo* cls = v ? Runtime::Of(L).ClassOf(*v) : nullptr;
+    Convert<ClassArg>::Push(L, {cls});
+}
+
+}  // namespace Lua

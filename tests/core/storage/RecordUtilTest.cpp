@@ -1,0 +1,115 @@
+#include "core/storage/RecordUtil.h"
+
+#include "StorageFixture.h"
+#include "base/Error.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace Dorva;
+namespace fs = std::filesystem;
+
+using RecordUtilTest = StorageFixture;
+
+TEST_F(RecordUtilTest, RecordsSurviveARestart) {
+    RecordUtil::Set("gold", "120");
+    RecordUtil::Set("name", "Ärwen");
+    RecordUtil::Save();
+    EXPECT_EQ(Slurp(folder / "Record" / "gold.record"), "120");
+    EXPECT_EQ(Slurp(folder / "Record" / "name.record"), "Ärwen");
+    Restart();
+    EXPECT_EQ(RecordUtil::Get("gold"), "120");
+    EXPECT_EQ(RecordUtil::Get("name"), "Ärwen");
+    EXPECT_EQ(RecordUtil::Get("unknown"), "");
+    EXPECT_EQ(RecordUtil::Get("unknown", "fallback"), "fallback");
+    EXPECT_EQ(RecordUtil::Get("unknown", std::nullopt), std::nullopt);
+}
+
+TEST_F(RecordUtilTest, TheLaterChangeWinsAroundSave) {
+    using Step = std::function<void()>;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::optional<std::string> inMemory;  // Get right after the steps
+        bool fileAfterSave;
+        std::optional<std::string> afterRestart;
+    };
+    auto set = [](const char* v) { return [v] { RecordUtil::Set("k", v); }; };
+    Step del = [] { RecordUtil::Delete("k"); };
+    Step save = [] { RecordUtil::Save(); };
+    const Case cases[] = {
+        {"set after save", {set("1"), save, set("2")}, "2", true, "2"},
+        {"delete after save", {set("1"), save, del}, "none", false, "none"},
+        {"set then delete", {set("1"), del}, "none", false, "none"},
+        {"delete then set", {set("1"), save, del, set("2")}, "2", true, "2"},
+        {"set, save, set, save", {set("1"), save, set("2"), save}, "2", true, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "Record");
+        Restart();
+        for (const Step& step : c.steps) {
+            step();
+        }
+        EXPECT_EQ(RecordUtil::Get("k", "none"), c.inMemory);
+        RecordUtil::Save();
+        EXPECT_EQ(fs::exists(folder / "Record" / "k.record"), c.fileAfterSave);
+        Restart();
+        EXPECT_EQ(RecordUtil::Get("k", "none"), c.afterRestart);
+    }
+}
+
+TEST_F(RecordUtilTest, SubFolderKeysStayInsideAndAreNotScanned) {
+    RecordUtil::Set("bag/slot1", "sword");
+    RecordUtil::Save();
+    EXPECT_EQ(Slurp(folder / "Record" / "bag" / "slot1.record"), "sword");
+    EXPECT_EQ(RecordUtil::Get("bag/slot1"), "sword");
+    Restart();
+    EXPECT_EQ(RecordUtil::Get("bag/slot1", "not loaded"), "not loaded");
+}
+
+TEST_F(RecordUtilTest, KeysThatLeaveTheRecordFolderAreRefused) {
+    for (const char* key : {"../escape", "/tmp/escape", "bag/../../escape", ""}) {
+        SCOPED_TRACE(key);
+        EXPECT_THROW(RecordUtil::Set(key, "x"), Orrin::Error);
+        EXPECT_THROW(RecordUtil::Get(key), Orrin::Error);
+        EXPECT_THROW(RecordUtil::Delete(key), Orrin::Error);
+    }
+    RecordUtil::Save();
+    EXPECT_FALSE(fs::exists(folder / "escape.record"));
+}
+
+TEST_F(RecordUtilTest, AFileThatVanishedBeforeTheReadBackReadsAsNothing) {
+    RecordUtil::Set("k", "1");
+    RecordUtil::Save();
+    fs::remove(folder / "Record" / "k.record");
+    EXPECT_EQ(RecordUtil::Get("k", "default"), std::nullopt);
+}
+
+TEST_F(RecordUtilTest, AKillDuringSaveLeavesTheOldValueOrTheNew) {
+    const std::string oldValue(1 << 20, 'a');
+    const std::string newValue(1 << 20, 'b');
+    RecordUtil::Set("big", oldValue);
+    RecordUtil::Save();
+    for (int round = 0; round < 6; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                RecordUtil::Set("big", i % 2 == 0 ? newValue : oldValue);
+                RecordUtil::Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::string content = Slurp(folder / "Record" / "big.record");
+        EXPECT_TRUE(content == oldValue || content == newValue) << "size " << content.size();
+    }
+    Restart();
+    std::string value = RecordUtil::Get("big").value_or("");
+    EXPECT_TRUE(value == oldValue || value == newValue);
+}
