@@ -6,9 +6,6 @@
 
 namespace Orrin {
 
-template <class M>
-struct CustomFieldType;
-
 enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
 
 struct MinMaxCurve {
@@ -36,16 +33,14 @@ struct MinMaxCurve {
     /// The largest value it can give, for bounds and play lengths.
     float Largest() const;
 
-    template <class F, class Curve = AnimationCurve>
+    template <class F>
     static void Describe(F& fields) {
         fields.Add("mode", &MinMaxCurve::mode)
             .Add("constantMin", &MinMaxCurve::constantMin)
             .Add("constantMax", &MinMaxCurve::constantMax)
-            .Add("curveMultiplier", &MinMaxCurve::curveMultiplier);
-        // Curves are authored fields wherever the object model knows how to read them.
-        if constexpr (requires { CustomFieldType<Curve>::Get(); }) {
-            fields.Add("curveMin", &MinMaxCurve::curveMin).Add("curveMax", &MinMaxCurve::curveMax);
-        }
+            .Add("curveMultiplier", &MinMaxCurve::curveMultiplier)
+            .Add("curveMin", &MinMaxCurve::curveMin)
+            .Add("curveMax", &MinMaxCurve::curveMax);
     }
 };
 

@@ -15,6 +15,7 @@
 // `useAutoRandomSeed` is off, when `randomSeed` replays the same particles every time.
 //
 // Operations that take `withChildren` apply to the systems on active objects below too.
+#include "base/math/Matrix4x4.h"
 #include "base/math/Random.h"
 #include "host/object/Component.h"
 #include "host/particles/ColorOverLifetimeModule.h"
@@ -25,8 +26,6 @@
 #include "host/particles/RotationOverLifetimeModule.h"
 #include "host/particles/ShapeModule.h"
 #include "host/particles/SizeOverLifetimeModule.h"
-
-#include <glm/mat4x4.hpp>
 
 #include <cstdint>
 #include <span>
@@ -108,7 +107,7 @@ public:
     void StepFrame(float deltaTime, float unscaledDeltaTime);
     const ParticleBuffer& particles() const { return m_particles; }
     /// From the simulation space to the world.
-    glm::mat4 SimulationToWorld() const;
+    Matrix4x4 SimulationToWorld() const;
     /// The scale that reaches particle sizes.
     Vector3 SizeScale() const;
     /// Changes whenever particles change, so that a drawing of them can be kept.

@@ -8,8 +8,6 @@
 #include "host/render/Camera.h"
 #include "host/render/Shader.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,14 +20,12 @@ namespace {
 
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
-Vector3 Apply(const glm::mat4& m, Vector3 p) {
-    glm::vec4 r = m * glm::vec4(p.x, p.y, p.z, 1.0f);
-    return {r.x, r.y, r.z};
+Vector3 Apply(const Matrix4x4& m, Vector3 p) {
+    return m.MultiplyPoint3x4(p);
 }
 
-Vector3 ApplyDirection(const glm::mat4& m, Vector3 d) {
-    glm::vec4 r = m * glm::vec4(d.x, d.y, d.z, 0.0f);
-    return {r.x, r.y, r.z};
+Vector3 ApplyDirection(const Matrix4x4& m, Vector3 d) {
+    return m.MultiplyVector(d);
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ Bounds ParticleSystemRenderer::LocalBounds() {
         return {};
     }
     const ParticleBuffer& p = system->particles();
-    glm::mat4 toWorld = system->SimulationToWorld();
+    Matrix4x4 toWorld = system->SimulationToWorld();
     Vector3 scale = system->SizeScale();
     float reach = 0;
     Bounds box{Apply(toWorld, {p.px[0], p.py[0], p.pz[0]}), {}};
@@ -103,7 +99,7 @@ void ParticleSystemRenderer::Build(const ParticleSystem& system, Vector3 right, 
     m_colors.clear();
     m_uv.clear();
     m_indices.clear();
-    glm::mat4 toWorld = system.SimulationToWorld();
+    Matrix4x4 toWorld = system.SimulationToWorld();
     if (m_renderMode == ParticleSystemRenderMode::Mesh) {
         BuildMeshes(system, toWorld);
     } else {
@@ -117,7 +113,7 @@ void ParticleSystemRenderer::Build(const ParticleSystem& system, Vector3 right, 
     m_built->setTriangles(std::span<const std::uint32_t>(m_indices));
 }
 
-void ParticleSystemRenderer::BuildBillboards(const ParticleSystem& system, const glm::mat4& toWorld,
+void ParticleSystemRenderer::BuildBillboards(const ParticleSystem& system, const Matrix4x4& toWorld,
                                              Vector3 right, Vector3 up) {
     const ParticleBuffer& p = system.particles();
     Vector3 scale = system.SizeScale();
@@ -143,7 +139,7 @@ void ParticleSystemRenderer::BuildBillboards(const ParticleSystem& system, const
     }
 }
 
-void ParticleSystemRenderer::BuildMeshes(const ParticleSystem& system, const glm::mat4& toWorld) {
+void ParticleSystemRenderer::BuildMeshes(const ParticleSystem& system, const Matrix4x4& toWorld) {
     const ParticleBuffer& p = system.particles();
     const Mesh& shape = *m_mesh;
     const std::vector<Vector3>& corners = shape.vertices();

@@ -3,6 +3,7 @@
 // facing the camera (`Billboard`), or as a copy of `mesh` (`Mesh`), tinted by its colour,
 // sized and turned by it. The particles are built into one mesh once per camera and frame.
 // Its first material is the alpha-blended, vertex-tinted sprite material unless set.
+#include "base/math/Matrix4x4.h"
 #include "host/render/Mesh.h"
 #include "host/render/Renderer.h"
 
@@ -38,9 +39,9 @@ public:
 private:
     ParticleSystem* System();
     void Build(const ParticleSystem& system, Vector3 right, Vector3 up);
-    void BuildBillboards(const ParticleSystem& system, const glm::mat4& toWorld, Vector3 right,
+    void BuildBillboards(const ParticleSystem& system, const Matrix4x4& toWorld, Vector3 right,
                          Vector3 up);
-    void BuildMeshes(const ParticleSystem& system, const glm::mat4& toWorld);
+    void BuildMeshes(const ParticleSystem& system, const Matrix4x4& toWorld);
 
     ParticleSystemRenderMode m_renderMode = ParticleSystemRenderMode::Billboard;
     Shared<Mesh> m_mesh;

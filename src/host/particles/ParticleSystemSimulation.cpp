@@ -2,9 +2,6 @@
 #include "host/object/Transform.h"
 #include "host/particles/ParticleSystem.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,37 +19,26 @@ constexpr std::uint32_t kSizeYPick = 3;
 constexpr std::uint32_t kSizeZPick = 4;
 constexpr std::uint32_t kSpinPick = 5;
 
-glm::mat4 Placement(Vector3 position, Quaternion rotation, Vector3 scale) {
-    return glm::translate(glm::mat4(1.0f), {position.x, position.y, position.z}) *
-           glm::mat4_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z)) *
-           glm::scale(glm::mat4(1.0f), {scale.x, scale.y, scale.z});
-}
-
-Vector3 Apply(const glm::mat4& m, Vector3 p) {
-    glm::vec4 r = m * glm::vec4(p.x, p.y, p.z, 1.0f);
-    return {r.x, r.y, r.z};
-}
-
 float Life01(const ParticleBuffer& p, std::size_t i) {
     return std::clamp(p.age[i] / p.lifetime[i], 0.0f, 1.0f);
 }
 
 }  // namespace
 
-glm::mat4 ParticleSystem::SimulationToWorld() const {
+Matrix4x4 ParticleSystem::SimulationToWorld() const {
     if (m_main.simulationSpace == ParticleSystemSimulationSpace::World) {
-        return glm::mat4(1.0f);
+        return Matrix4x4::Identity();
     }
     const Transform& t = transform();
     switch (m_main.scalingMode) {
         case ParticleSystemScalingMode::Hierarchy:
-            return t.localToWorld();
+            return t.localToWorldMatrix();
         case ParticleSystemScalingMode::Local:
-            return Placement(t.position(), t.rotation(), t.localScale());
+            return Matrix4x4::TRS(t.position(), t.rotation(), t.localScale());
         case ParticleSystemScalingMode::Shape:
             break;
     }
-    return Placement(t.position(), t.rotation(), Vector3::One());
+    return Matrix4x4::TRS(t.position(), t.rotation(), Vector3::One());
 }
 
 Vector3 ParticleSystem::SizeScale() const {
@@ -240,10 +226,10 @@ void ParticleSystem::Spawn(int count, float cycleTime) {
     const float cycle = std::clamp(cycleTime / cycleLength(), 0.0f, 1.0f);
     const bool inWorld = m_main.simulationSpace == ParticleSystemSimulationSpace::World;
     const bool shapeScaled = m_main.scalingMode == ParticleSystemScalingMode::Shape;
-    glm::mat4 toWorld(1.0f);
+    Matrix4x4 toWorld = Matrix4x4::Identity();
     Quaternion turn = Quaternion::Identity();
     if (inWorld) {
-        toWorld = Placement(
+        toWorld = Matrix4x4::TRS(
             transform().position(), transform().rotation(),
             m_main.scalingMode == ParticleSystemScalingMode::Hierarchy ? transform().lossyScale()
             : m_main.scalingMode == ParticleSystemScalingMode::Local   ? transform().localScale()
@@ -263,7 +249,7 @@ void ParticleSystem::Spawn(int count, float cycleTime) {
         }
         place = Vector3::Scale(place, shapeScale);
         if (inWorld) {
-            place = Apply(toWorld, place);
+            place = toWorld.MultiplyPoint3x4(place);
             heading = turn * heading;
         }
         Vector3 velocity = heading * m_main.startSpeed.Evaluate(cycle, m_random.value());

@@ -218,9 +218,7 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingObject) {
         system.transform().setPosition({7, 0, 0});
         Frames(1);
         Particle particle = system.GetParticles().at(0);
-        glm::vec4 drawn =
-            system.SimulationToWorld() *
-            glm::vec4(particle.position.x, particle.position.y, particle.position.z, 1.0f);
+        Vector3 drawn = system.SimulationToWorld().MultiplyPoint3x4(particle.position);
         EXPECT_FLOAT_EQ(drawn.x, space == ParticleSystemSimulationSpace::Local ? 7.0f : 2.0f);
     }
 }
