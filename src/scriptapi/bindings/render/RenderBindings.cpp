@@ -18,6 +18,7 @@
 #include "scriptapi/bindings/render/Lua_Orrin_MeshTopology.h"
 #include "scriptapi/bindings/render/Lua_Orrin_PrimitiveType.h"
 #include "scriptapi/bindings/render/Lua_Orrin_Primitives.h"
+#include "scriptapi/bindings/render/Lua_Orrin_QualitySettings.h"
 #include "scriptapi/bindings/render/Lua_Orrin_RenderBuffer.h"
 #include "scriptapi/bindings/render/Lua_Orrin_RenderSettings.h"
 #include "scriptapi/bindings/render/Lua_Orrin_RenderTexture.h"
@@ -40,6 +41,7 @@ std::vector<void (*)(lua_State*)> RenderBindList() {
         &Lua_Orrin_CameraClearFlags::reg,
         &Lua_Orrin_DepthTextureMode::reg,
         &Lua_Orrin_RenderSettings::reg,
+        &Lua_Orrin_QualitySettings::reg,
         &Lua_Orrin_Renderer::reg,
         &Lua_Orrin_SkinnedMeshRenderer::reg,
         &Lua_Orrin_MaterialPropertyBlock::reg,

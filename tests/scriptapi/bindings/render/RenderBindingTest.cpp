@@ -189,3 +189,24 @@ TEST_F(RenderBindingTest, BadInputIsAScriptErrorAndChangesNothing) {
     }
     EXPECT_TRUE(Eval<bool>("t.width == 2 and #mesh.triangles == 3 and mesh.vertexCount == 3"));
 }
+
+TEST_F(RenderBindingTest, QualityChoicesKeepToTheValuesThereAre) {
+    struct Case {
+        const char* set;
+        const char* read;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"Orrin.QualitySettings.antiAliasing = 3", "Orrin.QualitySettings.antiAliasing", 2},
+        {"Orrin.QualitySettings.antiAliasing = 16", "Orrin.QualitySettings.antiAliasing", 8},
+        {"Orrin.QualitySettings.antiAliasing = 1", "Orrin.QualitySettings.antiAliasing", 0},
+        {"Orrin.QualitySettings.vSyncCount = 9", "Orrin.QualitySettings.vSyncCount", 4},
+        {"Orrin.QualitySettings.SetQualityLevel(7)", "Orrin.QualitySettings.GetQualityLevel()", 2},
+        {"Orrin.QualitySettings.SetQualityLevel(-1)", "Orrin.QualitySettings.GetQualityLevel()", 0},
+    };
+    for (const Case& c : cases) {
+        Run(c.set);
+        EXPECT_EQ(Eval<long long>(c.read), c.expected) << c.set;
+    }
+    EXPECT_EQ(Eval<std::string>("Orrin.QualitySettings.names[1]"), "Low");
+}
