@@ -75,7 +75,8 @@ void AssetBundleReference::Ref(bool used) {
         Orrin::Throw(Orrin::ErrorKind::InvalidOperation,
                      fmt::format("Can't Find AssetBundle By Bundle. [{}]", name()));
     }
-    Orrin::AssetBundle* file = Orrin::AssetBundle::LoadFromFile(StoredFiles::PathOf(name(), *stored));
+    Orrin::AssetBundle* file =
+        Orrin::AssetBundle::LoadFromFile(StoredFiles::PathOf(name(), *stored));
     m_file = file;
     if (file != nullptr && name() == s_mainShaders && !m_Shaders) {
         ++m_referenceCount;

@@ -1,5 +1,5 @@
-#include "core/assets/Assets.h"
 #include "core/assets/AssetFolders.h"
+#include "core/assets/Assets.h"
 #include "core/assets/AssetsState.h"
 #include "core/assets/UpdateLists.h"
 #include "core/storage/DataFolders.h"
@@ -27,8 +27,8 @@ void LoadManifest(AssetsState& state) {
     state.manifest = dynamic_cast<AssetsManifest*>(loaded);
     file->Unload(false);
     if (!state.manifest) {
-        Orrin::Log::Error(fmt::format("{} holds no readable manifest; only built-in resources load",
-                                      name));
+        Orrin::Log::Error(
+            fmt::format("{} holds no readable manifest; only built-in resources load", name));
         return;
     }
     const auto& bundles = state.manifest->bundles;

@@ -1,5 +1,5 @@
-#include "core/assets/Assets.h"
 #include "core/assets/AssetFolders.h"
+#include "core/assets/Assets.h"
 #include "core/assets/AssetsBehaviour.h"
 #include "core/assets/AssetsState.h"
 #include "host/assets/Resources.h"
@@ -23,7 +23,8 @@ bool HasExtension(std::string_view path) {
 }
 
 std::string Prefixed(std::string path) {
-    return StartsWith(path, Assets::AssetsHead) ? path : std::string(Assets::AssetBundlePath) + path;
+    return StartsWith(path, Assets::AssetsHead) ? path
+                                                : std::string(Assets::AssetBundlePath) + path;
 }
 
 /// The built-in name of a path: the part after its last "/Resources/" when that lies after the
@@ -94,7 +95,8 @@ Orrin::Routine LorvexLoad(std::string path, const Orrin::TypeInfo& type,
                 full, assetName, type, [&result](Orrin::Object* loaded) { result = loaded; }));
             co_await Orrin::Finish(inner);
         } else {
-            auto first = Orrin::Resources::LoadAsync(Orrin::Resources::WithoutExtension(origPath), type);
+            auto first =
+                Orrin::Resources::LoadAsync(Orrin::Resources::WithoutExtension(origPath), type);
             co_await Orrin::Until(*first);
             result = Waited(first);
             if (result == nullptr) {
@@ -130,7 +132,8 @@ AssetBundleReference* Assets::GetAssetName(std::string& path, std::string& asset
         return nullptr;
     }
     auto [directory, bundle] = it->second;
-    assetName = directory == 0 ? path : state.directories[static_cast<std::size_t>(directory - 1)] + path;
+    assetName =
+        directory == 0 ? path : state.directories[static_cast<std::size_t>(directory - 1)] + path;
     return state.bundles[static_cast<std::size_t>(bundle)];
 }
 
@@ -184,7 +187,8 @@ void Assets::LoadAssetAsync(std::string path, const Orrin::TypeInfo& type, Loade
 void Assets::LoadAssetAsyncLorvex(std::string path, const Orrin::TypeInfo& type,
                                   LoadedWithKey callback, bool instantiate) {
     AssetsState& state = AssetsState::Get();
-    state.Behaviour().StartRoutine(LorvexLoad(std::move(path), type, std::move(callback), instantiate));
+    state.Behaviour().StartRoutine(
+        LorvexLoad(std::move(path), type, std::move(callback), instantiate));
 }
 
 Orrin::Routine Assets::LoadAssetAsyncLorvex(std::string path, const Orrin::TypeInfo& type) {

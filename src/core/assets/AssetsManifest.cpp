@@ -98,7 +98,8 @@ Orrin::Shared<AssetsManifest> AssetsManifest::Parse(std::string_view text) {
             }
             Asset entry{Field(asset, "path", Json::value_t::string, "an asset").get<std::string>(),
                         Int(asset, "index", "an asset")};
-            if (entry.index < 0 || static_cast<std::size_t>(entry.index) > manifest.directories.size()) {
+            if (entry.index < 0 ||
+                static_cast<std::size_t>(entry.index) > manifest.directories.size()) {
                 Unreadable(fmt::format("{} names directory {}", entry.path, entry.index));
             }
             bundle.assets.push_back(std::move(entry));
@@ -114,7 +115,8 @@ Orrin::Shared<AssetsManifest> AssetsManifest::Parse(std::string_view text) {
         if (auto depends = node.find("depends"); depends != node.end()) {
             for (const Json& index : *depends) {
                 if (!index.is_number_integer() || index < 0 || index >= bundles.size()) {
-                    Unreadable(fmt::format("{} depends on a bundle that is not listed", bundle.name));
+                    Unreadable(
+                        fmt::format("{} depends on a bundle that is not listed", bundle.name));
                 }
                 bundle.depends.push_back(index.get<std::int32_t>());
             }

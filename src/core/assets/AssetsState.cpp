@@ -60,8 +60,7 @@ int AssetsState::RandomDelay() {
     return std::uniform_int_distribution<int>(1, 4)(random);
 }
 
-Orrin::Object* AssetsState::TryGetCacheValue(const std::string& name,
-                                             const Orrin::TypeInfo& type) {
+Orrin::Object* AssetsState::TryGetCacheValue(const std::string& name, const Orrin::TypeInfo& type) {
     auto it = cache.find(CacheKey{name, &type});
     if (it == cache.end()) {
         return nullptr;

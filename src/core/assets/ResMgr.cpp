@@ -25,7 +25,8 @@ struct Kept {
     Orrin::Shared<Orrin::Object> held;
 
     explicit Kept(Orrin::Object* object) : ref(object) {
-        if (!dynamic_cast<Orrin::SceneObject*>(object) && !dynamic_cast<Orrin::Component*>(object)) {
+        if (!dynamic_cast<Orrin::SceneObject*>(object) &&
+            !dynamic_cast<Orrin::Component*>(object)) {
             held = object;
         }
     }
@@ -152,9 +153,9 @@ Orrin::SceneObject* ResMgr::InstantiatePrefab(std::string_view prefabPath,
                                               bool instantiateInWorldSpace) {
     Orrin::SceneObject* prefab = LoadByPathToGameObject(prefabPath);
     if (prefab == nullptr || parentTransform == nullptr) {
-        Orrin::Log::Error(fmt::format("Prefab or parent is null :{}{}", prefabPath,
-                                      parentTransform ? parentTransform->sceneObject().name()
-                                                      : std::string("null")));
+        Orrin::Log::Error(fmt::format(
+            "Prefab or parent is null :{}{}", prefabPath,
+            parentTransform ? parentTransform->sceneObject().name() : std::string("null")));
         return nullptr;
     }
     return Copy(*prefab, parentTransform, instantiateInWorldSpace);

@@ -51,7 +51,8 @@ public:
     static void PreLoadOtherAssetAsync(std::string_view path, const Orrin::TypeInfo& type);
     static void LoadByPathToGameObjAsync(std::string_view path, GameObjectCallback callback);
     static void InstantiatePrefabAsync(std::string_view path, GameObjectCallback callback);
-    static void InstantiatePrefabAsyncWithPartent(std::string_view path, GameObjectCallback callback,
+    static void InstantiatePrefabAsyncWithPartent(std::string_view path,
+                                                  GameObjectCallback callback,
                                                   Orrin::Transform* parent);
     static void LoadAssetAsync(std::string_view path, const Orrin::TypeInfo& type,
                                ObjectCallback callback);

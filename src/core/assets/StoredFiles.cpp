@@ -27,7 +27,8 @@ std::vector<IndexLine> ParseIndex(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? text.npos : end - start);
         start = end == std::string_view::npos ? text.size() : end + 1;
         std::vector<std::string_view> fields;
         std::size_t at = 0;
@@ -40,7 +41,8 @@ std::vector<IndexLine> ParseIndex(std::string_view text) {
             at = comma + 1;
         }
         if (fields.size() == 3) {
-            lines.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
+            lines.push_back(
+                {std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
         }
     }
     return lines;
@@ -134,15 +136,17 @@ void StoredFiles::FillLocal() {
             continue;
         }
         Add(line.name, {line.version, true});
-        const fs::path copy = assets.string() + "/" + AssetFolders::VersionedName(line.name, line.version);
+        const fs::path copy =
+            assets.string() + "/" + AssetFolders::VersionedName(line.name, line.version);
         std::error_code error;
         if (auto it = cached.find(line.name); it != cached.end()) {
             if (it->second == line.version && fs::exists(copy, error)) {
                 continue;
             }
             if (it->second != line.version) {
-                fs::remove(assets.string() + "/" + AssetFolders::VersionedName(line.name, it->second),
-                           error);
+                fs::remove(
+                    assets.string() + "/" + AssetFolders::VersionedName(line.name, it->second),
+                    error);
             }
         }
         CopyFile(staticFolder + "/" + line.name, copy);

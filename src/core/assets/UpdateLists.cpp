@@ -49,7 +49,8 @@ UpdateList UpdateLists::Parse(std::string_view text) {
     UpdateList list{textOf(root, "package"), textOf(root, "packageVersion"), {}};
     for (const Json& file : root["files"]) {
         if (!file.is_object()) {
-            Orrin::Throw(Orrin::ErrorKind::Format, "the update list has a file that is not a record");
+            Orrin::Throw(Orrin::ErrorKind::Format,
+                         "the update list has a file that is not a record");
         }
         list.files.push_back({textOf(file, "name"), textOf(file, "location"), textOf(file, "md5")});
     }
@@ -86,23 +87,25 @@ std::optional<std::vector<std::string>> UpdateLists::Read(Kind kind) {
     auto installed = InstalledPackage();
     if (!installed || installed->package != list.package ||
         installed->version != list.packageVersion) {
-        Orrin::Log::Error(fmt::format(
-            "{} is not used: it belongs to the package {} {}, not {} {}", file, list.package,
-            list.packageVersion, installed ? installed->package : "(unknown)",
-            installed ? installed->version : ""));
+        Orrin::Log::Error(fmt::format("{} is not used: it belongs to the package {} {}, not {} {}",
+                                      file, list.package, list.packageVersion,
+                                      installed ? installed->package : "(unknown)",
+                                      installed ? installed->version : ""));
         return std::nullopt;
     }
     std::vector<std::string> pairs;
     for (const UpdateFile& entry : list.files) {
         if (!AssetFolders::StaysInside(entry.name)) {
-            Orrin::Log::Error(fmt::format("{} is not used: \"{}\" leaves its folder", file, entry.name));
+            Orrin::Log::Error(
+                fmt::format("{} is not used: \"{}\" leaves its folder", file, entry.name));
             return std::nullopt;
         }
         StoredFile stored{entry.location, entry.location.empty() || entry.location.front() != '/'};
         const std::string digest = FileHelper::GetMD5Hash(StoredFiles::PathOf(entry.name, stored));
         if (digest.empty() || digest != entry.md5) {
-            Orrin::Log::Error(fmt::format("{} is not used: \"{}\" {}", file, entry.name,
-                                          digest.empty() ? "is missing" : "does not match its digest"));
+            Orrin::Log::Error(
+                fmt::format("{} is not used: \"{}\" {}", file, entry.name,
+                            digest.empty() ? "is missing" : "does not match its digest"));
             return std::nullopt;
         }
         pairs.push_back(entry.name);

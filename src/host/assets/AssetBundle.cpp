@@ -154,7 +154,8 @@ Object* AssetBundle::LoadEntry(const BundleEntry& entry) {
     }
     const AssetReader* reader = AssetReaders::Find(entry.type);
     if (reader == nullptr) {
-        Log::Error(fmt::format("no reader for the {} \"{}\" in {}", entry.type, entry.name, name()));
+        Log::Error(
+            fmt::format("no reader for the {} \"{}\" in {}", entry.type, entry.name, name()));
         return nullptr;
     }
     AssetLookup lookup = [this](std::string_view path, const TypeInfo& type) -> Mortal* {
@@ -181,8 +182,8 @@ Object* AssetBundle::LoadEntry(const BundleEntry& entry) {
         }
         return &AssetStore::Keep(key, std::move(made), this);
     } catch (const Error& error) {
-        Log::Error(fmt::format("cannot load \"{}\" from {}: {}", entry.name, name(),
-                               error.message()));
+        Log::Error(
+            fmt::format("cannot load \"{}\" from {}: {}", entry.name, name(), error.message()));
         return nullptr;
     }
 }

@@ -50,8 +50,8 @@ private:
 BundleFile::BundleFile(const std::filesystem::path& path) : m_path(path) {
     m_file.reset(std::fopen(path.c_str(), "rb"));
     if (m_file == nullptr) {
-        Throw(ErrorKind::IO, fmt::format("cannot open the bundle {}: {}", path.string(),
-                                         std::strerror(errno)));
+        Throw(ErrorKind::IO,
+              fmt::format("cannot open the bundle {}: {}", path.string(), std::strerror(errno)));
     }
     ReadIndex();
 }
@@ -123,8 +123,8 @@ void BundleFile::ReadIndex() {
     m_byName.reserve(m_entries.size());
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (!m_byName.emplace(m_entries[i].name, i).second) {
-            Throw(ErrorKind::Format, fmt::format("the bundle {} lists \"{}\" twice", file,
-                                                 m_entries[i].name));
+            Throw(ErrorKind::Format,
+                  fmt::format("the bundle {} lists \"{}\" twice", file, m_entries[i].name));
         }
     }
 }
@@ -146,7 +146,8 @@ std::vector<std::uint8_t> BundleFile::Read(const BundleEntry& entry) const {
     }
     std::vector<std::uint8_t> out(static_cast<std::size_t>(entry.size));
     uLongf produced = static_cast<uLongf>(out.size());
-    int result = uncompress(out.data(), &produced, stored.data(), static_cast<uLong>(stored.size()));
+    int result =
+        uncompress(out.data(), &produced, stored.data(), static_cast<uLong>(stored.size()));
     if (result != Z_OK || produced != out.size()) {
         Throw(ErrorKind::Format, fmt::format("the entry \"{}\" of the bundle {} is damaged",
                                              entry.name, m_path.string()));

@@ -133,8 +133,8 @@ void BundleWriter::WriteTo(const std::filesystem::path& path) const {
     std::filesystem::rename(temp, path, error);
     if (error) {
         std::filesystem::remove(temp, ignored);
-        Throw(ErrorKind::IO, fmt::format("cannot write the bundle {}: {}", path.string(),
-                                         error.message()));
+        Throw(ErrorKind::IO,
+              fmt::format("cannot write the bundle {}: {}", path.string(), error.message()));
     }
 }
 

@@ -34,13 +34,14 @@ protected:
                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
-        AssetReaders::Register("Test.Holder", AssetReader{[](const AssetSource& source) {
-            auto* holder = new Holder();
-            Shared<Object> made(holder);
-            std::string path(source.bytes.begin(), source.bytes.end());
-            holder->held = static_cast<Object*>(source.lookup(path, TextAsset::StaticType()));
-            return made;
-        }});
+        AssetReaders::Register(
+            "Test.Holder", AssetReader{[](const AssetSource& source) {
+                auto* holder = new Holder();
+                Shared<Object> made(holder);
+                std::string path(source.bytes.begin(), source.bytes.end());
+                holder->held = static_cast<Object*>(source.lookup(path, TextAsset::StaticType()));
+                return made;
+            }});
     }
     ~AssetBundleTest() override { fs::remove_all(m_folder); }
 
@@ -68,10 +69,12 @@ std::string TextOf(Object* object) {
 TEST_F(AssetBundleTest, ReadsWhatWasWrittenByNameAndType) {
     AssetBundle* bundle = AssetBundle::LoadFromFile(Sample());
     ASSERT_NE(bundle, nullptr);
-    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"ui/hello.txt", "ui/long.json"}));
+    EXPECT_EQ(bundle->GetAllAssetNames(),
+              (std::vector<std::string>{"ui/hello.txt", "ui/long.json"}));
     EXPECT_EQ(bundle->GetAllScenePaths(), std::vector<std::string>{"scenes/Main.scene"});
     EXPECT_EQ(TextOf(bundle->LoadAsset("ui/hello.txt", TextAsset::StaticType())), "hello");
-    EXPECT_EQ(TextOf(bundle->LoadAsset("ui/long.json", Object::StaticType())), std::string(4000, 'x'));
+    EXPECT_EQ(TextOf(bundle->LoadAsset("ui/long.json", Object::StaticType())),
+              std::string(4000, 'x'));
     EXPECT_EQ(bundle->LoadAsset("ui/hello.txt", Holder::StaticType()), nullptr);
     EXPECT_EQ(bundle->LoadAsset("ui/missing.txt", TextAsset::StaticType()), nullptr);
     EXPECT_EQ(bundle->LoadAllAssets(TextAsset::StaticType()).size(), 2u);
@@ -111,7 +114,8 @@ TEST_F(AssetBundleTest, RefusesDamagedFiles) {
         std::vector<char> damaged = bytes;
         each.damage(damaged);
         fs::path path = m_folder / "damaged.bundle";
-        std::ofstream(path, std::ios::binary).write(damaged.data(), std::streamsize(damaged.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(damaged.data(), std::streamsize(damaged.size()));
         ExpectLogged(each.opens ? "is damaged" : "cannot open the bundle");
         AssetBundle* bundle = AssetBundle::LoadFromFile(path);
         EXPECT_EQ(bundle != nullptr, each.opens);
