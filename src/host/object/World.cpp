@@ -265,9 +265,10 @@ void World::ReportHookError(const Object* where, const std::exception& error) {
 // ---- Routines ---------------------------------------------------------------------------------
 
 void World::AddRoutine(RoutineState& routine) {
-    // The first step runs inside the starting call.
+    // The first step runs inside the starting call; a routine that ends in it is freed there.
+    Ref<RoutineState> alive(&routine);
     ResumeRoutine(routine);
-    if (!routine.m_finished) {
+    if (alive && !routine.m_finished) {
         m_newRoutines.emplace_back(&routine);
     }
 }
