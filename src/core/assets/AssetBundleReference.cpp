@@ -37,14 +37,16 @@ std::vector<Orrin::Shared<Orrin::Object>> AllShaders(Orrin::AssetBundle& file) {
     return shaders;
 }
 
-bool SceneLoaded(const std::vector<std::string>& names) {
-    // Every scene the world knows counts, one that is still loading included.
+/// A scene of the list is loaded, or still loading.
+bool SceneLoaded(const std::vector<std::string>& names, const AssetsState& state) {
     for (const auto& scene : Orrin::World::Current().scenes()) {
         if (std::find(names.begin(), names.end(), scene->name()) != names.end()) {
             return true;
         }
     }
-    return false;
+    return state.sceneLoading &&
+           std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return state.sceneLoading(name); });
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ void AssetBundleReference::Unref(bool used) {
                 }
             }
         }
-        if (anyAlive || (!m_Bundle->scenes.empty() && SceneLoaded(m_Bundle->scenes))) {
+        if (anyAlive ||
+            (!m_Bundle->scenes.empty() && SceneLoaded(m_Bundle->scenes, AssetsState::Get()))) {
             return;
         }
         m_Used = false;

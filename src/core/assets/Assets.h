@@ -83,6 +83,7 @@ public:
     static std::optional<Bytes> LoadBytes(std::string_view path);
     static void UnloadUnusedAssets();
     static void UnloadAllAssets();
+    /// The asset names that loads have found since start, for the developer report.
     static const std::set<std::string>& GetUsedAssets();
 
     static bool logFlag();
@@ -96,6 +97,10 @@ public:
     /// The hidden persistent object that runs the catalogue's routines; by default the
     /// catalogue makes one of its own.
     static void SetHostObject(Orrin::SceneObject& host);
+    /// Tells whether a scene of that name is being loaded and not yet in play: such a scene
+    /// keeps its bundle in use as a loaded one does.
+    using SceneLoadingQuery = std::function<bool(std::string_view sceneName)>;
+    static void SetSceneLoadingQuery(SceneLoadingQuery query);
 
     // Inspection.
     static const StoredFiles& storedFiles();

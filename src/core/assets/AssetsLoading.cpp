@@ -67,6 +67,9 @@ Orrin::Routine PlainLoad(std::string path, const Orrin::TypeInfo& type, Assets::
         if (result != state.TryGetCacheValue(assetName, type)) {
             state.TrySetCacheValue(assetName, type, result);
         }
+        if (result != nullptr) {
+            state.usedAssets.insert(assetName);
+        }
     }
     if (callback) {
         callback(result);
@@ -107,6 +110,9 @@ Orrin::Routine LorvexLoad(std::string path, const Orrin::TypeInfo& type,
         }
         if (result != state.TryGetCacheValue(assetName, type)) {
             state.TrySetCacheValue(assetName, type, result);
+        }
+        if (result != nullptr) {
+            state.usedAssets.insert(assetName);
         }
     }
     if (callback) {
@@ -166,6 +172,7 @@ Orrin::Object* Assets::LoadAsset(std::string_view path, const Orrin::TypeInfo& t
         return nullptr;
     }
     state.TrySetCacheValue(assetName, type, result);
+    state.usedAssets.insert(assetName);
     return result;
 }
 

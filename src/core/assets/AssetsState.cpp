@@ -87,6 +87,10 @@ void Assets::SetHostObject(Orrin::SceneObject& host) {
     AssetsState::Get().host = &host;
 }
 
+void Assets::SetSceneLoadingQuery(SceneLoadingQuery query) {
+    AssetsState::Get().sceneLoading = std::move(query);
+}
+
 bool Assets::logFlag() {
     return AssetsState::Get().logFlag;
 }

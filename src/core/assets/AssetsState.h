@@ -7,6 +7,7 @@
 #include "core/assets/WeakObject.h"
 #include "host/object/World.h"
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -57,6 +58,7 @@ struct AssetsState {
     Orrin::Ref<AssetsBehaviour> behaviour;
     Orrin::Ref<AssetsUnloadRunner> unloadRunner;
     Orrin::SceneUnloaded sceneUnloaded;
+    std::function<bool(std::string_view)> sceneLoading;
 
     static AssetsState& Get();
     /// The hidden components, made on first use.

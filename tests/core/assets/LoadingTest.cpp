@@ -60,6 +60,10 @@ TEST_F(LoadingTest, SynchronousLoadsNormaliseThePathAndCacheByType) {
     EXPECT_EQ(Assets::LoadAsset<TextAsset>("UI/Builtin")->text(), "built in");
     ExpectLogged("LoadAsset null :Assets/ResourcesAB/UI/Nothing");
     EXPECT_EQ(Assets::LoadAsset("UI/Nothing", TextAsset::StaticType()), nullptr);
+    EXPECT_EQ(Assets::GetUsedAssets(),
+              (std::set<std::string>{"Assets/ResourcesAB/UI/A.bytes",
+                                     "Assets/ResourcesAB/UI/Builtin.bytes",
+                                     "Assets/ResourcesAB/UI/Main.prefab"}));
 }
 
 TEST_F(LoadingTest, ADeadObjectIsFetchedAgain) {
@@ -135,12 +139,21 @@ TEST_F(LoadingTest, ASceneOfTheBundleKeepsItAndUnloadingScenesStartsThePass) {
     EXPECT_TRUE(Bundle(2).used());
     EXPECT_EQ(m_passes, 1);
 
-    world().UnloadScene(world().CreateScene("empty"));
-    Frames(2);
-    EXPECT_EQ(m_passes, 1);
+    // Still loading counts as loaded.
+    Assets::SetSceneLoadingQuery([](std::string_view name) { return name == "Battle"; });
     world().UnloadScene(battle);
     Frames(2);
     EXPECT_EQ(m_passes, 2);
+    EXPECT_TRUE(Bundle(2).used());
+    Assets::SetSceneLoadingQuery({});
+    Orrin::Scene& again = world().CreateScene("Battle");
+
+    world().UnloadScene(world().CreateScene("empty"));
+    Frames(2);
+    EXPECT_EQ(m_passes, 2);
+    world().UnloadScene(again);
+    Frames(2);
+    EXPECT_EQ(m_passes, 3);
     EXPECT_FALSE(Bundle(2).used());
 }
 

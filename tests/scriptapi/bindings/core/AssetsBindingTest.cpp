@@ -67,7 +67,7 @@ TEST_F(AssetsBindingTest, ScriptsInitialiseTheCatalogueAndLoadThroughIt) {
               "UI/Main.prefab");
     EXPECT_TRUE(
         Eval<bool>("Dorva.Assets.ResourceLocation.PkgUpdate == 2 and "
-                   "#Dorva.Assets.GetUsedAssets() == 0"));
+                   "Dorva.Assets.GetUsedAssets()[1] == 'Assets/ResourcesAB/Lua/Main.lua.bytes'"));
     Run("Dorva.Assets.logFlag = false; count = Dorva.Assets.asyncLoadCount");
     EXPECT_EQ(Eval<long long>("count"), 0);
 
