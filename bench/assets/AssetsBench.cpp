@@ -1,6 +1,6 @@
 // A cached load must cost the same however many assets the catalogue lists, and a small asset
-// must load as fast from a huge bundle as from a small one. Each pair of arguments is compared:
-// 50,000 catalogued assets against 100, a 200 MB bundle against a 1 MB one.
+// must load as fast from a huge bundle as from a small one: 50,000 catalogued assets against a
+// reference of 100, a 200 MB bundle against a reference of 1 MB.
 //
 // The packages are made in a temporary folder at the first run and removed at exit.
 #include "base/Services.h"
@@ -77,8 +77,7 @@ fs::path BigBundle(int megabytes) {
     return path;
 }
 
-void BM_CachedLoadAsset(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+void CachedLoadAsset(benchmark::State& state, int count) {
     fs::path root = CataloguePackage(count);
     Orrin::Services services;
     {
@@ -97,10 +96,17 @@ void BM_CachedLoadAsset(benchmark::State& state) {
         services.Shutdown();
     }
 }
-BENCHMARK(BM_CachedLoadAsset)->Arg(100)->Arg(50000);
+void BM_CachedLoadAsset(benchmark::State& state) {
+    CachedLoadAsset(state, 50000);
+}
+void BM_CachedLoadAsset_Reference(benchmark::State& state) {
+    CachedLoadAsset(state, 100);
+}
+BENCHMARK(BM_CachedLoadAsset);
+BENCHMARK(BM_CachedLoadAsset_Reference);
 
-void BM_LoadSmallAssetFromBundle(benchmark::State& state) {
-    fs::path path = BigBundle(static_cast<int>(state.range(0)));
+void LoadSmallAsset(benchmark::State& state, int megabytes) {
+    fs::path path = BigBundle(megabytes);
     Orrin::Services services;
     {
         Orrin::Services::Scope scope(services);
@@ -114,6 +120,13 @@ void BM_LoadSmallAssetFromBundle(benchmark::State& state) {
         services.Shutdown();
     }
 }
-BENCHMARK(BM_LoadSmallAssetFromBundle)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
+void BM_LoadSmallAssetFromBundle(benchmark::State& state) {
+    LoadSmallAsset(state, 200);
+}
+void BM_LoadSmallAssetFromBundle_Reference(benchmark::State& state) {
+    LoadSmallAsset(state, 1);
+}
+BENCHMARK(BM_LoadSmallAssetFromBundle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSmallAssetFromBundle_Reference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
