@@ -6,11 +6,11 @@
 #include "base/Services.h"
 #include "core/assets/Assets.h"
 #include "core/assets/AssetsManifest.h"
-#include "core/storage/DataFolders.h"
 #include "host/assets/AssetBundle.h"
 #include "host/assets/BundleWriter.h"
 #include "host/assets/TextAsset.h"
 #include "host/object/World.h"
+#include "host/platform/Application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,8 +82,8 @@ void CachedLoadAsset(benchmark::State& state, int count) {
     Orrin::Services services;
     {
         Orrin::Services::Scope scope(services);
-        Dorva::DataFolders::SetStreamingAssetsPath(root / "streaming");
-        Dorva::DataFolders::SetPersistentDataPath(root / "data");
+        Orrin::Application::SetFolders(
+            {(root / "data").string(), (root / "streaming").string(), {}, {}});
         Dorva::Assets::InitializeLocal();
         const std::string path = "Data/Item" + std::to_string(count / 2) + ".bytes";
         Orrin::Shared<Orrin::Object> held(

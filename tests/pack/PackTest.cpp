@@ -3,9 +3,9 @@
 #include "core/assets/Assets.h"
 #include "core/assets/StoredFiles.h"
 #include "core/assets/UpdateLists.h"
-#include "core/storage/DataFolders.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
+#include "host/platform/Application.h"
 #include "pack/Pack.h"
 #include "support/HostFixture.h"
 
@@ -59,8 +59,7 @@ protected:
     }
     /// Starts a client on the package `out`, with its own data folder.
     void Play(const fs::path& out) {
-        DataFolders::SetStreamingAssetsPath(out);
-        DataFolders::SetPersistentDataPath(m_root / "data");
+        Orrin::Application::SetFolders({(m_root / "data").string(), out.string(), {}, {}});
         Orrin::Resources::UnmountAll();
         ASSERT_TRUE(Orrin::Resources::Mount(out / "Resources.awb"));
         Assets::InitializeLocal();

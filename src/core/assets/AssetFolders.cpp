@@ -1,19 +1,19 @@
 #include "core/assets/AssetFolders.h"
 
-#include "core/storage/DataFolders.h"
+#include "core/framework/DorvaHelper.h"
 
 namespace Dorva {
 
 std::filesystem::path AssetFolders::StaticFolder() {
-    return DataFolders::StreamingAssetsPath().string() + "/StaticAssets";
+    return DorvaHelper::staticAssetsPath();
 }
 
 std::filesystem::path AssetFolders::AssetsFolder() {
-    return DataFolders::PersistentDataPath().string() + "/assets";
+    return DorvaHelper::assetsPath();
 }
 
 std::filesystem::path AssetFolders::PackageIndex() {
-    return StaticFolder().string() + "/VqPkgAssets.dat";
+    return DorvaHelper::staticAssetsIndexPath();
 }
 
 std::filesystem::path AssetFolders::PackageInfo() {

@@ -1,6 +1,6 @@
 #pragma once
-// The catalogue's folders: the read-only static folder inside the package (streaming assets +
-// "/StaticAssets") and the writable assets folder (data folder + "/assets").
+// The catalogue's folders, as the framework helper names them: the read-only static folder
+// inside the package and the writable assets folder.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -94,9 +94,6 @@ public:
     // Host wiring.
     /// The seed of the asynchronous loads' delays.
     static void SetRandomSeed(std::uint32_t seed);
-    /// The hidden persistent object that runs the catalogue's routines; by default the
-    /// catalogue makes one of its own.
-    static void SetHostObject(Orrin::SceneObject& host);
     /// Tells whether a scene of that name is being loaded and not yet in play: such a scene
     /// keeps its bundle in use as a loaded one does.
     using SceneLoadingQuery = std::function<bool(std::string_view sceneName)>;

@@ -5,6 +5,5 @@
 namespace Dorva {
 
 ORRIN_DEFINE_TYPE(AssetsBehaviour, "Dorva.Assets.AssetsBehaviour")
-ORRIN_DEFINE_TYPE(AssetsUnloadRunner, "Dorva.Assets.UnloadRunner")
 
 }  // namespace Dorva

@@ -2,8 +2,8 @@
 #include "core/assets/Assets.h"
 #include "core/assets/AssetsState.h"
 #include "core/assets/UpdateLists.h"
-#include "core/storage/DataFolders.h"
 #include "host/assets/AssetBundle.h"
+#include "host/platform/Application.h"
 #include "host/platform/Log.h"
 
 #include <fmt/format.h>
@@ -72,7 +72,7 @@ std::string Assets::GetSoundFullPath(std::string_view path) {
     if (const StoredFile* entry = AssetsState::Get().stored.Find(path)) {
         return StoredFiles::PathOf(path, *entry).string();
     }
-    return DataFolders::StreamingAssetsPath().string() + "/" + std::string(path);
+    return Orrin::Application::streamingAssetsPath() + "/" + std::string(path);
 }
 
 std::string Assets::GetSoundFullPathByZUV(std::string_view path) {

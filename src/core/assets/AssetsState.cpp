@@ -3,6 +3,7 @@
 #include "base/Services.h"
 #include "core/assets/Assets.h"
 #include "core/assets/AssetsBehaviour.h"
+#include "core/framework/DorvaHelper.h"
 #include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
 
@@ -16,6 +17,8 @@ AssetsState::AssetsState() {
         }
     });
     Orrin::World::Current().sceneUnloaded().Add(sceneUnloaded);
+    reload = Orrin::Action([] { Assets::UnloadAllAssets(); });
+    DorvaHelper::onInternalReload().Add(reload);
 }
 
 AssetsState::~AssetsState() {
@@ -30,30 +33,11 @@ AssetsState& AssetsState::Get() {
     return Orrin::Services::Get<AssetsState>();
 }
 
-namespace {
-Orrin::SceneObject& HostOf(AssetsState& state) {
-    if (!state.host) {
-        auto* host = new Orrin::SceneObject("Assets");
-        host->setHidden(true);
-        Orrin::Object::DontDestroyOnLoad(host);
-        state.host = host;
-    }
-    return *state.host;
-}
-}  // namespace
-
 AssetsBehaviour& AssetsState::Behaviour() {
     if (!behaviour) {
-        behaviour = &HostOf(*this).AddComponent<AssetsBehaviour>();
+        behaviour = &DorvaHelper::CreateModule<AssetsBehaviour>();
     }
     return *behaviour;
-}
-
-AssetsUnloadRunner& AssetsState::UnloadRunner() {
-    if (!unloadRunner) {
-        unloadRunner = &HostOf(*this).AddComponent<AssetsUnloadRunner>();
-    }
-    return *unloadRunner;
 }
 
 int AssetsState::RandomDelay() {
@@ -81,10 +65,6 @@ void AssetsState::TrySetCacheValue(const std::string& name, const Orrin::TypeInf
 
 void Assets::SetRandomSeed(std::uint32_t seed) {
     AssetsState::Get().random.seed(seed);
-}
-
-void Assets::SetHostObject(Orrin::SceneObject& host) {
-    AssetsState::Get().host = &host;
 }
 
 void Assets::SetSceneLoadingQuery(SceneLoadingQuery query) {

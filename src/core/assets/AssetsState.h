@@ -23,7 +23,6 @@ class SceneObject;
 namespace Dorva {
 
 class AssetsBehaviour;
-class AssetsUnloadRunner;
 
 struct CacheKey {
     std::string name;
@@ -54,16 +53,14 @@ struct AssetsState {
     std::set<std::string> usedAssets;
     std::mt19937 random{20240601u};
 
-    Orrin::Ref<Orrin::SceneObject> host;
     Orrin::Ref<AssetsBehaviour> behaviour;
-    Orrin::Ref<AssetsUnloadRunner> unloadRunner;
     Orrin::SceneUnloaded sceneUnloaded;
+    Orrin::Action reload;
     std::function<bool(std::string_view)> sceneLoading;
 
     static AssetsState& Get();
-    /// The hidden components, made on first use.
+    /// The hidden component of the asynchronous loads, made on first use.
     AssetsBehaviour& Behaviour();
-    AssetsUnloadRunner& UnloadRunner();
     int RandomDelay();
 
     Orrin::Object* TryGetCacheValue(const std::string& name, const Orrin::TypeInfo& type);

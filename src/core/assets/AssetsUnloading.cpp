@@ -2,6 +2,7 @@
 #include "core/assets/AssetsBehaviour.h"
 #include "core/assets/AssetsState.h"
 #include "core/assets/ResMgr.h"
+#include "core/framework/DorvaHelper.h"
 #include "host/assets/Resources.h"
 #include "host/platform/Log.h"
 
@@ -23,7 +24,8 @@ Orrin::Routine UnloadPass() {
 }  // namespace
 
 void Assets::UnloadUnusedAssets() {
-    AssetsState::Get().UnloadRunner().StartRoutine(UnloadPass());
+    // On the framework's host object, so that dropping the catalogue's loads does not stop it.
+    DorvaHelper::StartCoroutine(UnloadPass());
 }
 
 void Assets::UnloadAllAssets() {

@@ -4,13 +4,13 @@
 #include "base/Error.h"
 #include "core/assets/Assets.h"
 #include "core/assets/AssetsManifest.h"
-#include "core/storage/DataFolders.h"
 #include "host/assets/Asset.h"
 #include "host/assets/AssetReaders.h"
 #include "host/assets/BundleWriter.h"
 #include "host/object/Component.h"
 #include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
+#include "host/platform/Application.h"
 #include "support/HostFixture.h"
 
 #include <filesystem>
@@ -67,8 +67,8 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(staticFolder());
         fs::create_directories(m_root / "data");
-        DataFolders::SetPersistentDataPath(m_root / "data");
-        DataFolders::SetStreamingAssetsPath(m_root / "streaming");
+        Orrin::Application::SetFolders(
+            {(m_root / "data").string(), (m_root / "streaming").string(), {}, {}});
         Orrin::AssetReaders::Register(
             "Test.Template",
             Orrin::AssetReader{[](const Orrin::AssetSource& source) {

@@ -1,7 +1,7 @@
 #include "core/assets/AssetsManifest.h"
-#include "core/storage/DataFolders.h"
 #include "host/assets/BundleWriter.h"
 #include "host/assets/TextAsset.h"
+#include "host/platform/Application.h"
 #include "lua/Class.h"
 #include "lua/ScriptFixture.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets.h"
@@ -38,8 +38,8 @@ protected:
         std::ofstream(statics / "VqPkgAssets.dat") << "lua.awb,1,0\nDorvaAssetIndex.awb,1,0\n";
         std::ofstream(statics / "notes.txt") << "notes";
         std::ofstream(statics / "VqPkgAssets.dat", std::ios::app) << "notes.txt,1,0\n";
-        DataFolders::SetStreamingAssetsPath(m_root / "streaming");
-        DataFolders::SetPersistentDataPath(m_root / "data");
+        Orrin::Application::SetFolders(
+            {(m_root / "data").string(), (m_root / "streaming").string(), {}, {}});
 
         Lua::Class<Orrin::Object>(L, "Orrin.Object").Property("name", &Orrin::Object::name);
         Lua::Class<Orrin::TextAsset, Orrin::Object>(L, "Orrin.TextAsset")
