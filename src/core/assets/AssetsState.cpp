@@ -4,6 +4,7 @@
 #include "core/assets/Assets.h"
 #include "core/assets/AssetsBehaviour.h"
 #include "core/framework/DorvaHelper.h"
+#include "host/assets/AssetBundle.h"
 #include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
 
@@ -11,6 +12,7 @@ namespace Dorva {
 
 AssetsState::AssetsState() {
     AssetsManifest::RegisterReader();
+    Orrin::AssetBundle::SetReferenceRoots({std::string(Assets::AssetBundlePath)});
     sceneUnloaded = Orrin::SceneUnloaded([](Orrin::Scene& scene) {
         if (scene.name().find("empty") == std::string::npos) {
             Assets::UnloadUnusedAssets();

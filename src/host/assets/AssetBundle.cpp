@@ -21,6 +21,7 @@ namespace {
 
 struct OpenBundles {
     std::vector<AssetBundle*> open;
+    std::vector<std::string> roots;
 
     ~OpenBundles() {
         for (AssetBundle* bundle : open) {
@@ -158,18 +159,8 @@ Object* AssetBundle::LoadEntry(const BundleEntry& entry) {
             fmt::format("no reader for the {} \"{}\" in {}", entry.type, entry.name, name()));
         return nullptr;
     }
-    AssetLookup lookup = [this](std::string_view path, const TypeInfo& type) -> Mortal* {
-        if (const BundleEntry* inner = m_file->Find(path)) {
-            return LoadAs(*inner, type);
-        }
-        for (AssetBundle* other : GetAllLoadedAssetBundles()) {
-            if (other != this && other->m_file) {
-                if (const BundleEntry* found = other->m_file->Find(path)) {
-                    return other->LoadAs(*found, type);
-                }
-            }
-        }
-        return Resources::Load(path, type);
+    AssetLookup lookup = [this](std::string_view path, const TypeInfo& type) {
+        return Resolve(path, type);
     };
     try {
         std::vector<std::uint8_t> bytes = m_file->Read(entry);
@@ -186,6 +177,35 @@ Object* AssetBundle::LoadEntry(const BundleEntry& entry) {
             fmt::format("cannot load \"{}\" from {}: {}", entry.name, name(), error.message()));
         return nullptr;
     }
+}
+
+void AssetBundle::SetReferenceRoots(std::vector<std::string> roots) {
+    Services::Get<OpenBundles>().roots = std::move(roots);
+}
+
+Mortal* AssetBundle::Resolve(std::string_view path, const TypeInfo& type) {
+    auto find = [&](std::string_view name) -> Mortal* {
+        if (const BundleEntry* inner = m_file->Find(name)) {
+            return LoadAs(*inner, type);
+        }
+        for (AssetBundle* other : GetAllLoadedAssetBundles()) {
+            if (other != this && other->m_file) {
+                if (const BundleEntry* found = other->m_file->Find(name)) {
+                    return other->LoadAs(*found, type);
+                }
+            }
+        }
+        return nullptr;
+    };
+    if (Mortal* found = find(path)) {
+        return found;
+    }
+    for (const std::string& root : Services::Get<OpenBundles>().roots) {
+        if (Mortal* found = find(root + std::string(path))) {
+            return found;
+        }
+    }
+    return Resources::Load(path, type);
 }
 
 Object* AssetBundle::LoadAs(const BundleEntry& entry, const TypeInfo& type) {

@@ -40,6 +40,9 @@ public:
     /// The text of a scene file of an open bundle, found by its full name or by its name
     /// without folder and extension.
     static std::optional<std::string> FindSceneText(std::string_view nameOrPath);
+    /// Folders that a reference inside an asset may leave out: "Art/Icon.png" also finds
+    /// "Assets/Art/Icon.png" with the root "Assets/".
+    static void SetReferenceRoots(std::vector<std::string> roots);
 
     AssetBundle();
     ~AssetBundle() override;
@@ -73,6 +76,8 @@ private:
     static std::unique_ptr<AssetBundle> Open(const std::filesystem::path& path);
     /// The entry's object as `type`, or null.
     Object* LoadAs(const BundleEntry& entry, const TypeInfo& type);
+    /// What a reference inside one of this bundle's assets names.
+    Mortal* Resolve(std::string_view path, const TypeInfo& type);
     const BundleFile& file() const;
 
     std::unique_ptr<BundleFile> m_file;

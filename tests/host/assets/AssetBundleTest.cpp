@@ -176,6 +176,7 @@ TEST_F(AssetBundleTest, ReferencesReachIntoOtherOpenBundlesAndTheBuiltInResource
     BundleWriter ui;
     ui.Add("ui/a.holder", "Test.Holder", std::string_view("art/name.txt"));
     ui.Add("ui/b.holder", "Test.Holder", std::string_view("Launch/Text"));
+    ui.Add("ui/c.holder", "Test.Holder", std::string_view("name.txt"));
     ASSERT_NE(AssetBundle::LoadFromFile(Write("art.bundle", art)), nullptr);
     ASSERT_TRUE(Resources::Mount(Write("builtin.bundle", builtIn)));
     AssetBundle* bundle = AssetBundle::LoadFromFile(Write("ui.bundle", ui));
@@ -185,6 +186,8 @@ TEST_F(AssetBundleTest, ReferencesReachIntoOtherOpenBundlesAndTheBuiltInResource
     ASSERT_TRUE(a && b);
     EXPECT_EQ(TextOf(a->held.TryGet()), "from art");
     EXPECT_EQ(TextOf(b->held.TryGet()), "built in");
+    AssetBundle::SetReferenceRoots({"art/"});
+    EXPECT_EQ(TextOf(bundle->LoadAsset<Holder>("ui/c.holder")->held.TryGet()), "from art");
     EXPECT_EQ(TextOf(Resources::Load<TextAsset>("Launch/Text.txt")), "built in");
     EXPECT_EQ(Resources::Load<TextAsset>("Launch/Other"), nullptr);
 }
