@@ -103,6 +103,15 @@ TEST_F(LoadingTest, AsynchronousLoadsFinishWithinFourFramesAndFailedOnesFinishEm
     ASSERT_NE(builtIn->asset(), nullptr);
     EXPECT_EQ(builtIn->asset()->name(), "BuiltInMain");
     EXPECT_EQ(keyed, "UI/A.bytes=a");
+    SceneObject* copy = nullptr;
+    Assets::LoadAssetAsyncLorvex(
+        "UI/Main.prefab", SceneObject::StaticType(),
+        [&](Orrin::Object* made, const std::string&) { copy = dynamic_cast<SceneObject*>(made); },
+        true);
+    Frames(6);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Main(Clone)");
+    EXPECT_FALSE(copy->isTemplate());
     EXPECT_EQ(Assets::asyncLoadCount(), 0);
 }
 

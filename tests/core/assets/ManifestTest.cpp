@@ -106,6 +106,15 @@ TEST_F(ManifestTest, AMissingBundleFileIsRaisedToTheLoader) {
     } catch (const Orrin::Error& error) {
         EXPECT_EQ(error.message(), "Can't Find AssetBundle By Bundle. [gone.awb]");
     }
+    // Asynchronously the same error is logged and the load answers nil, counted back.
+    bool answered = false;
+    Assets::LoadAssetAsyncLorvex(
+        "G.bytes", Orrin::TextAsset::StaticType(),
+        [&](Orrin::Object* asset, const std::string&) { answered = asset == nullptr; });
+    ExpectLogged("Can't Find AssetBundle By Bundle. [gone.awb]");
+    Frames(6);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Assets::asyncLoadCount(), 0);
 }
 
 TEST_F(ManifestTest, MainShaderBundleIsCountedThriceAndStays) {
