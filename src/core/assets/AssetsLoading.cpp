@@ -22,7 +22,7 @@ bool HasExtension(std::string_view path) {
     return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
 }
 
-std::string Prefixed(std::string path) {
+std::string Prefixed(const std::string& path) {
     return StartsWith(path, Assets::AssetsHead) ? path
                                                 : std::string(Assets::AssetBundlePath) + path;
 }

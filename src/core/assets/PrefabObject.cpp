@@ -14,6 +14,10 @@ void PrefabObject::Describe(Orrin::Fields<PrefabObject>& fields) {
     fields.Add("path", &PrefabObject::path);
 }
 
+Orrin::SceneObject* PrefabObject::prefab() const {
+    return m_Prefab.TryGet();
+}
+
 void PrefabObject::Awake() {
     setHidden(true);
     std::string request = path;

@@ -22,7 +22,8 @@ public:
     /// The request path of the template.
     std::string path;
 
-    Orrin::SceneObject* prefab() const { return m_Prefab.TryGet(); }
+    /// The template this copy holds, or null.
+    Orrin::SceneObject* prefab() const;
 
 private:
     void Awake() override;

@@ -35,45 +35,45 @@ void Lua_Dorva_Assets::reg(lua_State* state) {
         .Static(
             "InitializeLocal", +[] { Assets::InitializeLocal(); })
         .Static(
-            "GetSoundFullPath", +[](std::string path) { return Assets::GetSoundFullPath(path); })
+            "GetSoundFullPath",
+            +[](const std::string& path) { return Assets::GetSoundFullPath(path); })
         .Static(
             "GetSoundFullPathByZUV",
-            +[](std::string path) { return Assets::GetSoundFullPathByZUV(path); })
+            +[](const std::string& path) { return Assets::GetSoundFullPathByZUV(path); })
         .Static(
             "GetFileNameWithType",
-            +[](std::string path, Type type) {
+            +[](const std::string& path, Type type) {
                 return Assets::GetFileNameWithType(path, TypeOrObject(type));
             })
         .Static("ClearShader", &Assets::ClearShader)
         .Static(
-            "LoadAsset", +[](std::string path,
+            "LoadAsset", +[](const std::string& path,
                              Type type) { return Assets::LoadAsset(path, TypeOrObject(type)); })
         .Static(
             "LoadAssetAsync",
-            +[](std::string path, Type type, AssetLoaded callback) {
-                Assets::LoadAssetAsync(std::move(path), TypeOrObject(type),
+            +[](const std::string& path, Type type, const AssetLoaded& callback) {
+                Assets::LoadAssetAsync(path, TypeOrObject(type),
                                        [callback](Orrin::Object* asset) { callback(asset); });
             })
         .Static(
             "LoadAssetAsyncLorvex",
-            +[](std::string path, Type type, AssetLoadedAt callback) {
+            +[](const std::string& path, Type type, const AssetLoadedAt& callback) {
                 Assets::LoadAssetAsyncLorvex(
-                    std::move(path), TypeOrObject(type),
+                    path, TypeOrObject(type),
                     [callback](Orrin::Object* asset, const std::string& key) {
                         callback(asset, key);
                     });
             })
         .Static(
             "LoadAssetAsyncLorvex",
-            +[](std::string path, Type type) {
-                Assets::LoadAssetAsyncLorvex(std::move(path), TypeOrObject(type),
-                                             Assets::LoadedWithKey());
+            +[](const std::string& path, Type type) {
+                Assets::LoadAssetAsyncLorvex(path, TypeOrObject(type), Assets::LoadedWithKey());
             })
         .Static(
-            "LoadScene", +[](std::string path) { Assets::LoadScene(path); })
+            "LoadScene", +[](const std::string& path) { Assets::LoadScene(path); })
         .Static(
             "LoadBytes",
-            +[](std::string path) -> std::optional<std::string> {
+            +[](const std::string& path) -> std::optional<std::string> {
                 auto bytes = Assets::LoadBytes(path);
                 if (!bytes) {
                     return std::nullopt;

@@ -14,7 +14,7 @@ const Orrin::TypeInfo& TypeOrObject(const Orrin::TypeInfo* type) {
     return type ? *type : Orrin::Object::StaticType();
 }
 
-ResMgr::GameObjectCallback Forward(SceneObjectLoaded callback) {
+ResMgr::GameObjectCallback Forward(const SceneObjectLoaded& callback) {
     if (!callback) {
         return {};
     }
@@ -29,18 +29,19 @@ void Lua_ResMgr::reg(lua_State* state) {
     using Type = const Orrin::TypeInfo*;
     Lua::Class<ResMgr>(state, "ResMgr")
         .Static(
-            "LoadByPath", +[](std::string path) { return ResMgr::LoadByPath(path); })
+            "LoadByPath", +[](const std::string& path) { return ResMgr::LoadByPath(path); })
         .Static(
-            "LoadByPath", +[](std::string path,
+            "LoadByPath", +[](const std::string& path,
                               Type type) { return ResMgr::LoadByPath(path, TypeOrObject(type)); })
         .Static(
             "LoadByPathToGameObject",
-            +[](std::string path) { return ResMgr::LoadByPathToGameObject(path); })
+            +[](const std::string& path) { return ResMgr::LoadByPathToGameObject(path); })
         .Static(
             "LoadByPathTexture2D",
-            +[](std::string path) { return ResMgr::LoadByPathTexture2D(path); })
+            +[](const std::string& path) { return ResMgr::LoadByPathTexture2D(path); })
         .Static(
-            "InstantiatePrefab", +[](std::string path) { return ResMgr::InstantiatePrefab(path); })
+            "InstantiatePrefab",
+            +[](const std::string& path) { return ResMgr::InstantiatePrefab(path); })
         .Static(
             "InstantiatePrefab",
             +[](SceneObject* prefab) {
@@ -48,48 +49,48 @@ void Lua_ResMgr::reg(lua_State* state) {
             })
         .Static(
             "InstantiatePrefab",
-            +[](std::string path, Transform* parent) {
+            +[](const std::string& path, Transform* parent) {
                 return ResMgr::InstantiatePrefab(path, parent);
             })
         .Static(
             "InstantiatePrefab",
-            +[](std::string path, Transform* parent, bool inWorldSpace) {
+            +[](const std::string& path, Transform* parent, bool inWorldSpace) {
                 return ResMgr::InstantiatePrefab(path, parent, inWorldSpace);
             })
         .Static(
-            "CacheAssets",
-            +[](std::string path, Type type) { ResMgr::CacheAssets(path, TypeOrObject(type)); })
+            "CacheAssets", +[](const std::string& path,
+                               Type type) { ResMgr::CacheAssets(path, TypeOrObject(type)); })
         .Static("ClearCache", &ResMgr::ClearCache)
         .Static("ClearCachePreloadAsset", &ResMgr::ClearCachePreloadAsset)
         .Static("UnloadAssetBundles", &ResMgr::UnloadAssetBundles)
         .Static(
             "PreLoadGameObjectAsync",
-            +[](std::string path) { ResMgr::PreLoadGameObjectAsync(path); })
+            +[](const std::string& path) { ResMgr::PreLoadGameObjectAsync(path); })
         .Static("PreloadCallBack", &ResMgr::PreloadCallBack)
         .Static("PreloadClear", &ResMgr::PreloadClear)
         .Static(
             "PreLoadOtherAssetAsync",
-            +[](std::string path, Type type) {
+            +[](const std::string& path, Type type) {
                 ResMgr::PreLoadOtherAssetAsync(path, TypeOrObject(type));
             })
         .Static(
             "LoadByPathToGameObjAsync",
-            +[](std::string path, SceneObjectLoaded callback) {
+            +[](const std::string& path, const SceneObjectLoaded& callback) {
                 ResMgr::LoadByPathToGameObjAsync(path, Forward(callback));
             })
         .Static(
             "InstantiatePrefabAsync",
-            +[](std::string path, SceneObjectLoaded callback) {
+            +[](const std::string& path, const SceneObjectLoaded& callback) {
                 ResMgr::InstantiatePrefabAsync(path, Forward(callback));
             })
         .Static(
             "InstantiatePrefabAsyncWithPartent",
-            +[](std::string path, SceneObjectLoaded callback, Transform* parent) {
+            +[](const std::string& path, const SceneObjectLoaded& callback, Transform* parent) {
                 ResMgr::InstantiatePrefabAsyncWithPartent(path, Forward(callback), parent);
             })
         .Static(
             "LoadAssetAsync",
-            +[](std::string path, Type type, AssetLoaded callback) {
+            +[](const std::string& path, Type type, const AssetLoaded& callback) {
                 ResMgr::ObjectCallback forward;
                 if (callback) {
                     forward = [callback](Orrin::Object* object) { callback(object); };
