@@ -1,6 +1,11 @@
 #include "app/Program.h"
 
 #include "app/Client.h"
+#include "app/GameManifest.h"
+#include "base/Services.h"
+#include "core/script/LuaDLL.h"
+#include "core/script/LuaManager.h"
+#include "pack/Pack.h"
 #include "base/Error.h"
 
 #include <fmt/format.h>
@@ -24,6 +29,29 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     width = std::stoi(match[1]);
     height = std::stoi(match[2]);
     return true;
+}
+
+int PackGame(const PackOptions& options) {
+    // The script key and the cipher live in a host's state, as when the game plays.
+    Orrin::Services services;
+    Orrin::Services::Scope scope(services);
+    GameManifest manifest = GameManifest::Read(options.game);
+    auto key = manifest.keys.find("script");
+    LuaDLL::luaX_initKey(2, key == manifest.keys.end() ? 0 : std::stoll(key->second));
+    Pack::Options packOptions;
+    packOptions.previous = options.previous;
+    packOptions.wrapData = [](std::span<const std::uint8_t> plain, std::string_view) {
+        return LuaManager::EncryptData(std::vector<std::uint8_t>(plain.begin(), plain.end()));
+    };
+    Pack::Result result = Pack::Run(
+        options.game, options.out,
+        [](const Pack::Progress& progress) {
+            std::printf("[%d/%d] %s\n", progress.done, progress.total, progress.step.c_str());
+        },
+        packOptions);
+    std::printf("packed %s: %d written, %d kept\n", options.out.c_str(), result.written,
+                result.kept);
+    return 0;
 }
 
 }  // namespace
@@ -54,6 +82,8 @@ int Main(int argc, char** argv) {
     CLI::App* packCommand = app.add_subcommand("pack", "Pack a game folder into a package.");
     packCommand->add_option("game", pack.game, "The game folder")->required();
     packCommand->add_option("out", pack.out, "The package folder to write")->required();
+    packCommand->add_option("--update", pack.previous,
+                            "An earlier package folder to write an update against");
 
     try {
         app.parse(argc, argv);
@@ -70,7 +100,7 @@ int Main(int argc, char** argv) {
 
     try {
         if (*packCommand) {
-            Orrin::Throw(Orrin::ErrorKind::NotSupported, "dorva pack: packing is not built yet");
+            return PackGame(pack);
         }
         if (frames > 0) {
             play.frames = frames;

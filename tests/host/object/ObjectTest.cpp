@@ -263,6 +263,25 @@ TEST_F(ObjectTest, RoutinesWaitStopFromInsideAndEndWithTheirObject) {
     EXPECT_EQ(ticks, 3);
 }
 
+TEST_F(ObjectTest, ARoutineThatEndsInItsFirstStepCanBeAwaitedFromAnother) {
+    auto* a = new SceneObject("a");
+    auto& probe = a->AddComponent<Probe>();
+    std::vector<int> steps;
+    auto quick = [&]() -> Routine {
+        steps.push_back(2);
+        co_return;
+    };
+    auto outer = [&]() -> Routine {
+        steps.push_back(1);
+        co_await Finish(probe.StartRoutine(quick()));
+        steps.push_back(3);
+    };
+    probe.StartRoutine(outer());
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(probe.runningRoutines(), 0);
+}
+
 TEST_F(ObjectTest, ADelayedCallFiresWhileItsObjectIsOff) {
     auto* a = new SceneObject("a");
     auto& probe = a->AddComponent<Probe>();
