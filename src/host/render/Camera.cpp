@@ -20,6 +20,21 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Camera, "Orrin.Camera")
 
+void Camera::Describe(Fields<Camera>& fields) {
+    fields.Add("fieldOfView", &Camera::m_fieldOfView)
+        .Add("orthographic", &Camera::m_orthographic)
+        .Add("orthographicSize", &Camera::m_orthographicSize)
+        .Add("nearClipPlane", &Camera::m_near)
+        .Add("farClipPlane", &Camera::m_far)
+        .Add("depth", &Camera::m_depth)
+        .Add("clearFlags", &Camera::m_clearFlags)
+        .Add("backgroundColor", &Camera::m_background)
+        .Add("cullingMask", &Camera::m_cullingMask)
+        .Add("rect", &Camera::m_rect)
+        .Add("targetTexture", &Camera::m_target)
+        .Add("depthTextureMode", &Camera::m_depthMode);
+}
+
 using CameraDetail::State;
 
 namespace {
