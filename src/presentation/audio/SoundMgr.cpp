@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 namespace Dorva {
 
@@ -33,6 +34,8 @@ struct SoundMgrState {
     std::map<std::uint64_t, Orrin::Ref<Orrin::SceneObject>> soundObjects;
     std::optional<std::vector<std::string>> whiteBankList;
     std::optional<std::vector<std::string>> loadedBankList;
+    // The names of `loadedBankList`, so that a post checks its bank without walking the list.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> loadedBankNames;
     Orrin::Ref<Orrin::SceneObject> globalObject;
     Orrin::Ref<Orrin::SceneObject> listenerObject;
     Orrin::Ref<Orrin::SceneObject> object2D;
@@ -189,6 +192,7 @@ void SoundMgr::Shutdown() {
     if (state.loadedBankList) {
         state.loadedBankList->clear();
     }
+    state.loadedBankNames.clear();
     state.isInit = false;
 }
 
@@ -250,7 +254,7 @@ bool SoundMgr::LoadBank(const std::string& bankName, bool permanent) {
         if (!state.loadedBankList) {
             state.loadedBankList.emplace();
         }
-        if (!Listed(*state.loadedBankList, bankName)) {
+        if (state.loadedBankNames.insert(bankName).second) {
             state.loadedBankList->push_back(bankName);
         }
     }
@@ -275,6 +279,7 @@ void SoundMgr::UnloadUnusedAssets(bool includeBgm) {
         }
         std::erase_if(*state.loadedBankList,
                       [&](const std::string& name) { return !Listed(white, name); });
+        state.loadedBankNames = {state.loadedBankList->begin(), state.loadedBankList->end()};
         return;
     }
     InitBanks(false);
@@ -282,6 +287,7 @@ void SoundMgr::UnloadUnusedAssets(bool includeBgm) {
     if (state.loadedBankList) {
         state.loadedBankList->clear();
     }
+    state.loadedBankNames.clear();
 }
 
 const std::string* SoundMgr::BankOf(std::string_view event) {
