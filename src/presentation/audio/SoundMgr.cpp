@@ -180,10 +180,12 @@ void SoundMgr::InitListener() {
 }
 
 void SoundMgr::Shutdown() {
-    SoundMgrState& state = State();
-    if (!state.isInit) {
+    // Also called while the host shuts down, when this state may be gone already.
+    SoundMgrState* found = Orrin::Services::Find<SoundMgrState>();
+    if (found == nullptr || !found->isInit) {
         return;
     }
+    SoundMgrState& state = *found;
     if (Orrin::AudioEngine* engine = Orrin::AudioEngine::Find()) {
         engine->UnloadAllBanks();
         engine->ResetBankBookkeeping();
