@@ -81,8 +81,4 @@ void MovieScreen::Draw(const VideoPicture* picture, Color background) {
     }
 }
 
-void MovieScreen::Release() {
-    State().Free();
-}
-
 }  // namespace Orrin

@@ -12,8 +12,6 @@ public:
     /// Draws into the window's drawing context, making it if needed; nothing when no window is
     /// open. A null picture draws the background alone.
     static void Draw(const VideoPicture* picture, Color background);
-    /// Frees the texture and framebuffer, while the context still exists.
-    static void Release();
 };
 
 }  // namespace Orrin
