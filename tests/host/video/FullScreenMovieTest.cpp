@@ -7,6 +7,7 @@
 #include "host/video/FullScreenMovie.h"
 #include "host/video/VideoDecoder.h"
 #include "support/HostFixture.h"
+#include "support/LoopbackServer.h"
 
 #include <GLES3/gl3.h>
 
@@ -95,6 +96,26 @@ TEST_F(FullScreenMovieTest, DecoderGivesPicturesInOrderAndSoundAtTheAskedRate) {
     // A second of stereo at 22050, give or take the encoder's last piece.
     EXPECT_NEAR(double(sound.size()) / 2, 22050, 1100);
     EXPECT_TRUE(decoder.exhausted());
+}
+
+TEST_F(FullScreenMovieTest, AMovieComesOverHttpToo) {
+    std::string bytes;
+    {
+        std::ifstream in(Movie("served.mkv", {.colour = RedThenBlue}), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ::Testing::HttpTestServer server([&](const ::Testing::HttpRequestSeen&) {
+        return ::Testing::HttpTestServer::Response(200, "OK", bytes,
+                                                   "Content-Type: video/x-matroska\r\n");
+    });
+    VideoDecoder decoder(server.Url("/movie.mkv"), 44100);
+    VideoPicture picture;
+    int count = 0;
+    while (decoder.ReadPicture(picture)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 30);
+    EXPECT_TRUE(Near(Centre(picture), kBlue));
 }
 
 TEST_F(FullScreenMovieTest, HeadlessTheSoundIsMixedAndThePictureKeepsInStep) {
