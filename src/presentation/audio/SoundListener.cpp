@@ -9,6 +9,14 @@ namespace Dorva {
 
 ORRIN_DEFINE_TYPE(SoundListener, "SoundListener")
 
+void SoundListener::SetTarget(Orrin::Transform* target) {
+    m_target = target;
+}
+
+Orrin::Transform* SoundListener::target() const {
+    return m_target.TryGet();
+}
+
 void SoundListener::Start() {
     m_myTransform = &sceneObject().transform();
 }

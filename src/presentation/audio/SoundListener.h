@@ -13,8 +13,8 @@ namespace Dorva {
 class SoundListener final : public Orrin::Behaviour {
     ORRIN_OBJECT(SoundListener, Orrin::Behaviour)
 public:
-    void SetTarget(Orrin::Transform* target) { m_target = target; }
-    Orrin::Transform* target() const { return m_target.TryGet(); }
+    void SetTarget(Orrin::Transform* target);
+    Orrin::Transform* target() const;
 
 private:
     void Start() override;
