@@ -357,7 +357,8 @@ std::uint32_t SoundMgr::Play3D(std::string_view event, Orrin::Transform* source,
         Log(fmt::format("没有找到事件{0}对应的bnk,请策划查看事件名是否正确", event));
         return 0;
     }
-    if (!LoadBank(*bank, false)) {
+    // A copy: memory recovery may rebuild the map that `bank` points into.
+    if (!LoadBank(std::string(*bank), false)) {
         return 0;
     }
     return Engine().PostEvent(event, source ? &source->sceneObject() : nullptr, 1);
