@@ -9,7 +9,8 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "lint: floors"
 python3 scripts/floors.py src
 echo "lint: headers"
-flags=$(pkg-config --cflags lua5.3-c++ sdl2 freetype2 icu-uc)
+flags=$(pkg-config --cflags lua5.3-c++ sdl2 freetype2 icu-uc bullet-float64 openal sndfile \
+    libavformat libavcodec libswscale libswresample)
 check_header() {
     echo "#include \"${1#src/}\"" | g++ -std=c++20 -fsyntax-only -Wall -Werror -Isrc $flags -x c++ - \
         || { echo "lint: $1 does not compile alone"; return 255; }
