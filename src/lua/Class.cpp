@@ -494,6 +494,39 @@ void ThrowNoInstances(std::string_view className) {
 
 }  // namespace Detail
 
+namespace {
+/// Sets the member in `cls` and below, where the old value (at `old`) was inherited.
+void PatchInto(lua_State* L, const ClassInfo& cls, const char* name, int old, int value, bool own) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.instanceTable);
+    lua_pushstring(L, name);
+    lua_rawget(L, -2);
+    bool inherited = own || lua_rawequal(L, -1, old);
+    lua_pop(L, 1);
+    if (inherited) {
+        lua_pushstring(L, name);
+        lua_pushvalue(L, value);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    if (inherited) {
+        for (const ClassInfo* derived : cls.derived) {
+            PatchInto(L, *derived, name, old, value, false);
+        }
+    }
+}
+}  // namespace
+
+void PatchMember(lua_State* state, const ClassInfo& cls, const char* name) {
+    int value = lua_absindex(state, -1);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, cls.instanceTable);
+    lua_pushstring(state, name);
+    lua_rawget(state, -2);
+    lua_remove(state, -2);
+    int old = lua_gettop(state);
+    PatchInto(state, cls, name, old, value, true);
+    lua_pop(state, 2);
+}
+
 void Enum(lua_State* state, std::string_view scriptName, std::initializer_list<EnumValue> values) {
     OpenPath(state, scriptName);
     for (const EnumValue& value : values) {
