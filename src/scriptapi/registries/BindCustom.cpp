@@ -1,0 +1,20 @@
+#include "scriptapi/registries/BindCustom.h"
+
+#include "scriptapi/bindings/library/Lua_DictIntStr.h"
+#include "scriptapi/bindings/library/Lua_DictStrObj.h"
+#include "scriptapi/bindings/library/Lua_DictStrStr.h"
+#include "scriptapi/bindings/library/Lua_ItemEnum.h"
+#include "scriptapi/bindings/library/Lua_ListInt.h"
+#include "scriptapi/bindings/library/Lua_ListString.h"
+
+namespace Dorva {
+
+// The system's classes join this list, in their places, as they come to exist.
+std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
+    return {
+        &Lua_ItemEnum::reg,   &Lua_ListString::reg, &Lua_ListInt::reg,
+        &Lua_DictIntStr::reg, &Lua_DictStrStr::reg, &Lua_DictStrObj::reg,
+    };
+}
+
+}  // namespace Dorva

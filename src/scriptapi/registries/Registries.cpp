@@ -1,0 +1,26 @@
+#include "scriptapi/registries/Registries.h"
+
+#include "scriptapi/registries/BindAds.h"
+#include "scriptapi/registries/BindCustom.h"
+#include "scriptapi/registries/BindDll.h"
+#include "scriptapi/registries/BindEngine.h"
+#include "scriptapi/registries/BindEngineUI.h"
+#include "scriptapi/registries/BindExtension.h"
+#include "scriptapi/registries/Lua_LogWrapper.h"
+
+namespace Dorva {
+
+const std::vector<Registry>& Registries() {
+    static const std::vector<Registry> s_registries = {
+        {"BindEngine", BindEngine::kNumber, &BindEngine::GetBindList},
+        {"BindEngineUI", BindEngineUI::kNumber, &BindEngineUI::GetBindList},
+        {"BindDll", BindDll::kNumber, &BindDll::GetBindList},
+        {"BindAds", BindAds::kNumber, &BindAds::GetBindList},
+        {"BindCustom", BindCustom::kNumber, &BindCustom::GetBindList},
+        {"BindExtension", BindExtension::kNumber, &BindExtension::GetBindList},
+        {"Lua_LogWrapper", Lua_LogWrapper::kNumber, &Lua_LogWrapper::GetBindList},
+    };
+    return s_registries;
+}
+
+}  // namespace Dorva
