@@ -69,7 +69,8 @@ struct Message {
             }
             AppendText(-2);
             text += numberKey ? "] = " : " = ";
-            if (lua_istable(L, -1) && layer + 1 < depth && !OnPath(-1)) {
+            if (lua_istable(L, -1) && layer + 1 < depth && !OnPath(-1) &&
+                text.size() < Lua_LogWrapper::kMaxExpandedText) {
                 text += '\n';
                 AppendTable(-1, layer + 1);
             } else {

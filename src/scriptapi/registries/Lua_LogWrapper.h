@@ -7,7 +7,9 @@
 // Each message is built in a buffer of its own call, and "logd"'s depth holds for that call
 // only: a message logged from inside a text conversion or a log listener is a message of its
 // own, and an error leaves no setting changed. A table met again below itself prints as its
-// plain text, and no message expands more than `kMaxTableDepth` levels.
+// plain text, and no message expands more than `kMaxTableDepth` levels or much past
+// `kMaxExpandedText`.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
     static constexpr char INDENT_CHAR = ' ';
     static constexpr int INDENT_CNT = 4;
     static constexpr std::int64_t kMaxTableDepth = 32;
+    /// Past this much text, tables that share parts no longer expand (a table may hold
+    /// another many times over, which would double the text at every level).
+    static constexpr std::size_t kMaxExpandedText = 1 << 20;
 
     static std::vector<void (*)(lua_State*)> GetBindList();
     static void reg(lua_State* state);
