@@ -5,6 +5,7 @@
 #include "host/platform/Log.h"
 #include "lua/Class.h"
 #include "lua/Lua.h"
+#include "lua/ScriptRoutine.h"
 #include "lua/Stack.h"
 #include "lua/ValueForms.h"
 
@@ -380,6 +381,7 @@ lua_State* Open() {
 
     BindValueForms(L);
     BindContainers(L);
+    BindWaits(L);
     return L;
 }
 

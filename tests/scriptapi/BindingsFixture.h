@@ -5,7 +5,6 @@
 #include "lua/ScriptFixture.h"
 #include "scriptapi/registries/Registries.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,10 @@ protected:
                 messages.push_back({text, type});
             });
         Orrin::Log::messageReceived().Add(m_listener);
-        std::vector<Registry> ordered = Registries();
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const Registry& a, const Registry& b) { return a.number < b.number; });
-        for (const Registry& registry : ordered) {
-            for (auto reg : registry.GetBindList()) {
-                reg(L);
-            }
+        // Without a progress callback the pass runs every entry inside this call.
+        auto pass = Lua::BindingPass(L, Dorva::BindRegistries(), nullptr, nullptr);
+        Orrin::Wait next;
+        while (pass->Resume(next)) {
         }
     }
     ~BindingsFixture() override { Orrin::Log::messageReceived().Remove(m_listener); }

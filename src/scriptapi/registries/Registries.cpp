@@ -10,8 +10,8 @@
 
 namespace Dorva {
 
-const std::vector<Registry>& Registries() {
-    static const std::vector<Registry> s_registries = {
+std::vector<Lua::Registry> BindRegistries() {
+    return {
         {"BindEngine", BindEngine::kNumber, &BindEngine::GetBindList},
         {"BindEngineUI", BindEngineUI::kNumber, &BindEngineUI::GetBindList},
         {"BindDll", BindDll::kNumber, &BindDll::GetBindList},
@@ -20,7 +20,6 @@ const std::vector<Registry>& Registries() {
         {"BindExtension", BindExtension::kNumber, &BindExtension::GetBindList},
         {"Lua_LogWrapper", Lua_LogWrapper::kNumber, &Lua_LogWrapper::GetBindList},
     };
-    return s_registries;
 }
 
 }  // namespace Dorva

@@ -1,0 +1,106 @@
+#include "lua/ScriptRoutine.h"
+
+#include "base/Error.h"
+#include "lua/Class.h"
+
+namespace Lua {
+
+template <>
+struct IsValueType<Orrin::Wait> : std::true_type {};
+template <>
+struct Convert<Orrin::Wait> : ValueForm<Orrin::Wait> {};
+
+namespace {
+
+struct WaitForSecondsTag {};
+struct WaitForSecondsRealtimeTag {};
+struct WaitForEndOfFrameTag {};
+struct WaitForFixedUpdateTag {};
+
+class ThreadBody final : public Orrin::RoutineBody {
+public:
+    ThreadBody(lua_State* state, int index, int arguments) : m_main(Runtime::Of(state).main()) {
+        luaL_checktype(state, index, LUA_TFUNCTION);
+        index = lua_absindex(state, index);
+        m_thread = lua_newthread(state);
+        m_threadReference = luaL_ref(state, LUA_REGISTRYINDEX);
+        lua_pushvalue(state, index);
+        for (int i = 1; i <= arguments; ++i) {
+            lua_pushvalue(state, index + i);
+        }
+        lua_xmove(state, m_thread, arguments + 1);
+        m_arguments = arguments;
+        m_releases = Runtime::Of(state).releases();
+    }
+    ~ThreadBody() override { m_releases->Push(m_threadReference); }
+
+    bool Resume(Orrin::Wait& next) override {
+        if (m_releases->closed()) {
+            return false;
+        }
+        int arguments = std::exchange(m_arguments, 0);
+        int status = lua_resume(m_thread, m_main, arguments);
+        if (status == LUA_OK) {
+            return false;
+        }
+        if (status != LUA_YIELD) {
+            luaL_traceback(m_main, m_thread, lua_tostring(m_thread, -1), 0);
+            std::string error = lua_tostring(m_main, -1);
+            lua_pop(m_main, 1);
+            lua_settop(m_thread, 0);
+            Orrin::Throw(Orrin::ErrorKind::Script, error);
+        }
+        next = ReadWait();
+        lua_settop(m_thread, 0);
+        return true;
+    }
+
+private:
+    Orrin::Wait ReadWait() {
+        if (lua_gettop(m_thread) == 0 || lua_isnil(m_thread, 1)) {
+            return Orrin::NextFrame();
+        }
+        if (lua_type(m_thread, 1) == LUA_TNUMBER) {
+            return Orrin::Seconds(lua_tonumber(m_thread, 1));
+        }
+        if (const ClassInfo* cls = BoxClass(m_thread, 1)) {
+            if (cls == TryClassFor<Orrin::Wait>(m_thread)) {
+                return static_cast<ValueBox<Orrin::Wait>*>(lua_touserdata(m_thread, 1))->value;
+            }
+            if (auto* operation = dynamic_cast<Orrin::Waitable*>(TryObject(m_thread, 1))) {
+                return Orrin::Until(*operation);
+            }
+        }
+        return Orrin::NextFrame();
+    }
+
+    lua_State* m_main;
+    lua_State* m_thread;
+    int m_threadReference;
+    int m_arguments = 0;
+    std::shared_ptr<ReleaseQueue> m_releases;
+};
+
+}  // namespace
+
+std::unique_ptr<Orrin::RoutineBody> ScriptRoutine(lua_State* state, int index, int arguments) {
+    return std::make_unique<ThreadBody>(state, index, arguments);
+}
+
+void BindWaits(lua_State* state) {
+    // One value class for every wait; the constructors say which one.
+    Class<Orrin::Wait>(state, "Orrin.Wait");
+    Lua::Class<WaitForSecondsTag>(state, "Orrin.WaitForSeconds").Constructor(+[](double seconds) {
+        return Orrin::Seconds(seconds);
+    });
+    Lua::Class<WaitForSecondsRealtimeTag>(state, "Orrin.WaitForSecondsRealtime")
+        .Constructor(+[](double seconds) { return Orrin::RealtimeSeconds(seconds); });
+    Lua::Class<WaitForEndOfFrameTag>(state, "Orrin.WaitForEndOfFrame").Constructor(+[] {
+        return Orrin::EndOfFrame();
+    });
+    Lua::Class<WaitForFixedUpdateTag>(state, "Orrin.WaitForFixedUpdate").Constructor(+[] {
+        return Orrin::FixedStep();
+    });
+}
+
+}  // namespace Lua
