@@ -6,14 +6,24 @@
 #include "scriptapi/bindings/library/Lua_ItemEnum.h"
 #include "scriptapi/bindings/library/Lua_ListInt.h"
 #include "scriptapi/bindings/library/Lua_ListString.h"
+#include "scriptapi/bindings/library/Lua_String.h"
+#include "scriptapi/bindings/library/Lua_System_DateTime.h"
 
 namespace Dorva {
 
 // The system's classes join this list, in their places, as they come to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
-        &Lua_ItemEnum::reg,   &Lua_ListString::reg, &Lua_ListInt::reg,
-        &Lua_DictIntStr::reg, &Lua_DictStrStr::reg, &Lua_DictStrObj::reg,
+        // Script-only enumerations.
+        &Lua_ItemEnum::reg,
+        // The library types: the list of texts stands before the classes that derive from it.
+        &Lua_ListString::reg,
+        &Lua_ListInt::reg,
+        &Lua_DictIntStr::reg,
+        &Lua_DictStrStr::reg,
+        &Lua_DictStrObj::reg,
+        &Lua_String::reg,
+        &Lua_System_DateTime::reg,
     };
 }
 
