@@ -27,6 +27,8 @@
 #include "scriptapi/bindings/engine/Lua_Orrin_Touch.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_TouchPhase.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_Transform.h"
+#include "scriptapi/bindings/events/Lua_Orrin_EngineEvent.h"
+#include "scriptapi/bindings/events/Lua_Orrin_EngineEventBase.h"
 
 namespace Dorva {
 
@@ -64,6 +66,9 @@ std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
         &Lua_Orrin_Plane::reg,
         // Scenes.
         &Lua_Orrin_Scene::reg,
+        // Events.
+        &Lua_Orrin_EngineEventBase::reg,
+        &Lua_Orrin_EngineEvent::reg,
     };
 }
 
