@@ -1,11 +1,19 @@
 #include "app/Client.h"
 
+#include "app/Game.h"
 #include "app/Registries.h"
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
+#include "core/framework/DorvaHelper.h"
+#include "core/scheduling/Scheduler.h"
+#include "core/script/DorvaLua.h"
+#include "core/script/LuaManager.h"
+#include "host/audio/AudioMixer.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
+#include "host/physics/Physics.h"
+#include "host/tween/Tweens.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
@@ -30,26 +38,6 @@ struct Client::Scope {
 };
 
 namespace {
-
-constexpr const char* kEntryModule = "Launch.PreLauncher";
-constexpr const char* kVersion = "Orrin 1.0";
-
-/// print(...): one log line, the arguments' text forms joined by tabs.
-int Print(lua_State* L) {
-    int count = lua_gettop(L);
-    std::string line;
-    for (int i = 1; i <= count; ++i) {
-        std::size_t length = 0;
-        const char* text = luaL_tolstring(L, i, &length);
-        if (i > 1) {
-            line += '\t';
-        }
-        line.append(text, length);
-        lua_pop(L, 1);
-    }
-    Orrin::Log::Info(line);
-    return 0;
-}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,64 +104,85 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
-    Orrin::World::Current();
+    Orrin::World& world = Orrin::World::Current();
+    // The host's layers add their per-frame work.
+    if (!m_options.headless) {
+        Orrin::AudioMixer::Current().setOutput(Orrin::AudioOutput::System);
+    }
+    Orrin::AudioMixer::Install();
+    Orrin::Physics::Install();
+    // Tweens run before the update hooks (the script tick among them), after the late ones,
+    // and in each physics step.
+    world.Install(Orrin::Phase::Update, -100, [] {
+        Orrin::Tweens::Update(Orrin::UpdateType::Normal, Orrin::Time::deltaTime(),
+                              Orrin::Time::unscaledDeltaTime());
+    });
+    world.Install(Orrin::Phase::LateUpdate, 100, [] {
+        Orrin::Tweens::Update(Orrin::UpdateType::Late, Orrin::Time::deltaTime(),
+                              Orrin::Time::unscaledDeltaTime());
+    });
+    world.Install(Orrin::Phase::FixedStep, -100, [] {
+        Orrin::Tweens::Update(Orrin::UpdateType::Fixed, Orrin::Time::fixedDeltaTime(),
+                              Orrin::Time::fixedDeltaTime());
+    });
+    Orrin::Application::pauseChanged().Add(Orrin::PauseChanged([&world](bool paused) {
+        world.Broadcast([paused](Orrin::Component& c) { c.OnApplicationPause(paused); });
+    }));
+    Orrin::Application::focusChanged().Add(Orrin::FocusChanged([&world](bool focused) {
+        world.Broadcast([focused](Orrin::Component& c) { c.OnApplicationFocus(focused); });
+    }));
+    Orrin::Application::quitting().Add(Orrin::Action(
+        [&world] { world.Broadcast([](Orrin::Component& c) { c.OnApplicationQuit(); }); }));
     if (hostReady) {
         hostReady();
     }
     StartScripts();
 }
 
-std::string Client::ModulePath(std::string_view module) const {
-    // "A.lua" names the file A.lua; every other dot is a folder.
-    std::string name(module);
-    bool hasSuffix = name.size() > 4 && name.compare(name.size() - 4, 4, ".lua") == 0;
-    if (hasSuffix) {
-        name.resize(name.size() - 4);
-    }
-    for (char& c : name) {
-        if (c == '.') {
-            c = '/';
-        }
-    }
-    return name + ".lua";
-}
-
 void Client::StartScripts() {
-    m_script = Lua::Open();
-    lua_State* L = m_script;
-    lua_pushcfunction(L, &Print);
-    lua_setglobal(L, "print");
-    lua_pushboolean(L, true);
-    lua_setglobal(L, "__ANDROID");
-    lua_pushboolean(L, false);
-    lua_setglobal(L, "__EDITOR");
-    lua_pushstring(L, kVersion);
-    lua_setglobal(L, "__ORRIN_VERSION");
-
     fs::path game = m_options.game;
-    Lua::Runtime::Of(L).setLoader([this, game](std::string_view module) {
-        std::string file = ModulePath(module);
-        if (file.find("..") != std::string::npos || (!file.empty() && file.front() == '/')) {
-            return std::optional<std::string>();
-        }
-        for (const char* root : {"Resources", "Lua"}) {
-            if (auto bytes = ReadFile(game / root / file)) {
-                return bytes;
+    auto readUnder = [game](const fs::path& root) {
+        return [game, root](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+            if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
+                return std::nullopt;
             }
-        }
-        return std::optional<std::string>();
-    });
+            auto bytes = ReadFile(game / root / path);
+            if (!bytes) {
+                return std::nullopt;
+            }
+            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+        };
+    };
+    // Until the game is packed, its catalogue is its folder: "Lua/A/B.lua.bytes" is the
+    // module file Lua/A/B.lua, and built-in resources are files under Resources/.
+    auto modules = readUnder("Lua");
+    LuaManager::SetSources(
+        [modules](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+            constexpr std::string_view kPrefix = "Lua/";
+            constexpr std::string_view kSuffix = ".bytes";
+            if (path.size() <= kPrefix.size() + kSuffix.size() || path.rfind(kPrefix, 0) != 0) {
+                return std::nullopt;
+            }
+            return modules(
+                path.substr(kPrefix.size(), path.size() - kPrefix.size() - kSuffix.size()));
+        },
+        readUnder("Resources"));
+    DorvaLua::SetRegistries(&ScriptRegistries);
+    auto key = m_manifest.keys.find("script");
+    LuaManager::SetScriptKey(key == m_manifest.keys.end() ? 0 : std::stoll(key->second));
 
-    auto pass = Lua::BindingPass(L, ScriptRegistries(), nullptr, nullptr);
-    Orrin::Wait next;
-    while (pass->Resume(next)) {
-    }
-    try {
-        Lua::Require(L, kEntryModule);
-    } catch (const Orrin::Error& error) {
-        // The traceback is in the log already; the client runs on, as it does after any
-        // script error.
-    }
+    // The framework's services live on its hidden object "__DORVA__".
+    Scheduler::SetHostObject(+[]() -> Orrin::SceneObject& {
+        DorvaHelper::Initialize();  // makes the object again if it was destroyed
+        return *DorvaHelper::hostObject();
+    });
+    DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
+    DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
+
+    // The default first scene: "DontDestroy" carries the start-up component.
+    auto* keep = new Orrin::SceneObject("DontDestroy");
+    keep->setTag("DontDestroy");
+    keep->AddComponent<Game>();
 }
 
 bool Client::RunFrame() {
@@ -193,7 +202,6 @@ bool Client::RunFrame() {
     times.fixedDeltaTime = Orrin::Time::fixedDeltaTime();
     times.maximumDeltaTime = Orrin::Time::maximumDeltaTime();
     Orrin::World::Current().RunFrame(times);
-    Lua::Runtime::Of(m_script).Tick();
     Orrin::PlatformSession::EndFrame();
     ++m_framesRun;
     return !Orrin::Application::isQuitting() &&
@@ -220,9 +228,9 @@ void Client::Stop() {
     }
     // The host's state goes first, newest first, while the scripts its destroy hooks call can
     // still be reached; then the script state closes.
+    lua_State* script = DorvaLua::G();
     m_services->Shutdown();
-    Lua::Close(m_script);
-    m_script = nullptr;
+    Lua::Close(script);
     m_services->Shutdown();
     m_scope.reset();
     m_services.reset();
@@ -230,6 +238,10 @@ void Client::Stop() {
 
 int Client::exitCode() const {
     return m_exitCode;
+}
+
+lua_State* Client::script() const {
+    return m_started && !m_stopped ? DorvaLua::G() : nullptr;
 }
 
 }  // namespace Dorva

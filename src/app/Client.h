@@ -39,21 +39,20 @@ public:
 
     /// 0, the code given to `Quit`, or 1 with `--fail-on-error` once an error was logged.
     int exitCode() const;
-    lua_State* script() const { return m_script; }
+    /// The script state, once the scripts have started.
+    lua_State* script() const;
     const GameManifest& manifest() const { return m_manifest; }
     const PlayOptions& options() const { return m_options; }
     int framesRun() const { return m_framesRun; }
 
 private:
     void StartScripts();
-    std::string ModulePath(std::string_view module) const;
 
     PlayOptions m_options;
     GameManifest m_manifest;
     std::unique_ptr<Orrin::Services> m_services;
     struct Scope;
     std::unique_ptr<Scope> m_scope;
-    lua_State* m_script = nullptr;
     bool m_started = false;
     bool m_stopped = false;
     int m_framesRun = 0;

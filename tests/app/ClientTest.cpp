@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace Dorva;
@@ -16,8 +17,8 @@ class ClientTest : public Testing::ClientFixture {};
 TEST_F(ClientTest, TheEntryModuleRunsAndPrintsALine) {
     SetEntry("print('booted', 1 + 1)");
     Boot();
-    ASSERT_FALSE(lines().empty());
-    EXPECT_EQ(lines().front(), "booted\t2");
+    Frames(1);  // the start-up component starts the scripts in the first frame
+    EXPECT_NE(std::find(lines().begin(), lines().end(), "booted\t2"), lines().end());
 }
 
 TEST_F(ClientTest, ModulesLoadFromTheGameAndAScriptErrorIsLoggedNotFatal) {
@@ -25,9 +26,10 @@ TEST_F(ClientTest, ModulesLoadFromTheGameAndAScriptErrorIsLoggedNotFatal) {
     SetEntry("local util = require('Game.Util'); answer = util.answer; error('on purpose')");
     ExpectLogged("on purpose");
     Boot();
+    Frames(1);
     EXPECT_EQ(EvalInt("answer"), 42);
     Frames(3);
-    EXPECT_EQ(client->framesRun(), 3);
+    EXPECT_EQ(client->framesRun(), 4);
 }
 
 TEST_F(ClientTest, FramesStopAfterTheCountAskedFor) {

@@ -5,6 +5,8 @@
 
 namespace Orrin {
 
+Collider* RaycastHit::collider() const { return colliderRef.TryGet(); }
+
 Rigidbody* RaycastHit::rigidbody() const {
     Collider* hit = collider();
     return hit ? hit->attachedRigidbody() : nullptr;

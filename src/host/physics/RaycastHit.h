@@ -18,7 +18,7 @@ struct RaycastHit {
     float distance = 0.0f;
     Ref<Collider> colliderRef;
 
-    Collider* collider() const { return colliderRef.TryGet(); }
+    Collider* collider() const;
     Rigidbody* rigidbody() const;
     /// The transform of the body that carries the collider, else the collider's own; null
     /// once the collider is gone.
