@@ -147,9 +147,11 @@ class Shared {
 public:
     Shared() = default;
     Shared(std::nullptr_t) {}
+    // The counting calls name Mortal's own, so that a class with a `Release` or `Retain` of
+    // its own (a render texture frees its GPU memory with `Release`) still counts.
     Shared(T* object) : m_ref(object), m_held(object) {
         if (m_held) {
-            m_held->Retain();
+            m_held->Mortal::Retain();
         }
     }
     Shared(const Shared& other) : Shared(other.m_ref.TryGet() ? other.m_held : nullptr) {
@@ -173,7 +175,7 @@ public:
         m_held = nullptr;
         m_ref = nullptr;
         if (held) {
-            held->Release();
+            held->Mortal::Release();
         }
     }
 

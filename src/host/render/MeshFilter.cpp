@@ -1,0 +1,17 @@
+#include "host/render/MeshFilter.h"
+
+#include "host/object/Fields.h"
+
+namespace Orrin {
+
+ORRIN_DEFINE_TYPE(MeshFilter, "Orrin.MeshFilter")
+
+Shared<Mesh> MeshFilter::mesh() {
+    if (m_mesh && !m_owned) {
+        m_mesh = Mesh::Copy(*m_mesh);
+        m_owned = true;
+    }
+    return m_mesh;
+}
+
+}  // namespace Orrin
