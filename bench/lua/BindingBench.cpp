@@ -5,6 +5,8 @@
 // per call, both of which should be 0.
 #include "base/Callback.h"
 #include "base/Handle.h"
+#include "host/object/Fields.h"
+#include "host/object/Object.h"
 #include "lua/Class.h"
 #include "lua/Delegate.h"
 #include "lua/Lua.h"
@@ -43,7 +45,9 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-class Body : public Orrin::Mortal {
+// Host objects, as every engine class is.
+class Body : public Orrin::Object {
+    ORRIN_OBJECT(Body, Orrin::Object)
 public:
     void Move(float x, float y, float z) {
         m_x += x;
@@ -57,8 +61,20 @@ private:
     float m_x = 0, m_y = 0, m_z = 0;
     float m_value = 1;
 };
-class Shape : public Body {};
-class Piece : public Shape {};
+class Shape : public Body {
+    ORRIN_OBJECT(Shape, Body)
+};
+class Piece : public Shape {
+    ORRIN_OBJECT(Piece, Shape)
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(Body, "Bench.Body")
+ORRIN_DEFINE_TYPE(Shape, "Bench.Shape")
+ORRIN_DEFINE_TYPE(Piece, "Bench.Piece")
+
+namespace {
 
 struct PairCallback : Orrin::Callback<PairCallback, void(Piece*, Piece*)> {
     using Callback::Callback;
