@@ -257,11 +257,21 @@ void CallbackBound(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(MethodReference);
-BENCHMARK(MethodBound);
-BENCHMARK(GetReference);
-BENCHMARK(GetBound);
-BENCHMARK(SetReference);
-BENCHMARK(SetBound);
-BENCHMARK(CallbackReference);
-BENCHMARK(CallbackBound);
+namespace {
+// DORVA_BENCH_ITERATIONS fixes the iterations, so that an instruction count under a profiler
+// compares the two bindings over the same work.
+void Fixed(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("DORVA_BENCH_ITERATIONS")) {
+        b->Iterations(std::atoll(n));
+    }
+}
+}  // namespace
+
+BENCHMARK(MethodReference)->Apply(Fixed);
+BENCHMARK(MethodBound)->Apply(Fixed);
+BENCHMARK(GetReference)->Apply(Fixed);
+BENCHMARK(GetBound)->Apply(Fixed);
+BENCHMARK(SetReference)->Apply(Fixed);
+BENCHMARK(SetBound)->Apply(Fixed);
+BENCHMARK(CallbackReference)->Apply(Fixed);
+BENCHMARK(CallbackBound)->Apply(Fixed);
