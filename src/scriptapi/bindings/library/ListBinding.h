@@ -7,6 +7,9 @@
 #include "lua/Class.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Dorva {
@@ -98,6 +101,25 @@ int Length(lua_State* L) {
     return 1;
 }
 
+/// The first (or last) element that passes. Finding no text gives nil, as absent text is;
+/// finding no number gives 0.
+template <class E>
+std::conditional_t<std::is_same_v<E, std::string>, std::optional<E>, E> FindOne(
+    const Orrin::List<E>& list, const ListPredicate<E>& test, bool last) {
+    int count = list.Count();
+    for (int k = 0; k < count; ++k) {
+        int i = last ? count - 1 - k : k;
+        if (i >= list.Count()) {
+            continue;  // the test shortened the list
+        }
+        E item = list.At(i);
+        if (test(item)) {
+            return item;
+        }
+    }
+    return {};
+}
+
 /// A snapshot that scripts can read but that does not write back into the list.
 template <class E>
 Orrin::Value Snapshot(const Orrin::List<E>& list) {
@@ -132,7 +154,7 @@ void BindList(lua_State* state, const char* scriptName) {
         .Method(
             "Exists", +[](List& l, Test test) { return l.Exists(test); })
         .Method(
-            "Find", +[](List& l, Test test) { return l.Find(test); })
+            "Find", +[](List& l, Test test) { return ListDetail::FindOne(l, test, false); })
         .Method(
             "FindAll", +[](List& l, Test test) { return std::make_shared<List>(l.FindAll(test)); })
         .Method(
@@ -143,7 +165,7 @@ void BindList(lua_State* state, const char* scriptName) {
             "FindIndex", +[](List& l, int start, int count,
                              Test test) { return l.FindIndex(start, count, test); })
         .Method(
-            "FindLast", +[](List& l, Test test) { return l.FindLast(test); })
+            "FindLast", +[](List& l, Test test) { return ListDetail::FindOne(l, test, true); })
         .Method(
             "FindLastIndex", +[](List& l, Test test) { return l.FindLastIndex(test); })
         .Method(

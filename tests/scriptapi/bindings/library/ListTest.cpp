@@ -61,6 +61,9 @@ TEST_F(ListTest, TestsAndActionsSeeTheListAsItChanges) {
     EXPECT_EQ(Eval<long long>("l:FindIndex(function(v) return v > 3 end)"), 3);
     EXPECT_EQ(Eval<long long>("l:FindIndex(4, function(v) return v < 3 end)"), -1);
     EXPECT_EQ(Eval<long long>("l:FindLast(function(v) return v % 2 == 1 end)"), 5);
+    EXPECT_TRUE(
+        Eval<bool>("ListString({'a', 'bb'}):Find(function(s) return #s > 1 end) == 'bb' "
+                   "and ListString({'a'}):FindLast(function(s) return false end) == nil"));
     EXPECT_EQ(Eval<long long>("l:RemoveAll(function(v) return v % 2 == 0 end)"), 3);
     EXPECT_EQ(Eval<long long>("l.Count"), 3);
     EXPECT_TRUE(Eval<bool>("l:TrueForAll(function(v) return v % 2 == 1 end)"));
