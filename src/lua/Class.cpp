@@ -173,9 +173,20 @@ int MetaToString(lua_State* L) {
     return 1;
 }
 
+/// The box at 1 when it is a live box of this layer holding instances of `kind`. A script can
+/// reach a class's __gc through the debug library and call it on any value: a foreign userdata,
+/// a box of another kind or one already collected is left alone.
+template <class B>
+B* Collectable(lua_State* L, BoxKind kind) {
+    const ClassInfo* cls = BoxClass(L, 1);
+    bool matches = cls && (kind == BoxKind::Value
+                               ? cls->kind != BoxKind::Object && cls->kind != BoxKind::Shared
+                               : cls->kind == kind);
+    return matches ? static_cast<B*>(lua_touserdata(L, 1)) : nullptr;
+}
+
 int CollectObject(lua_State* L) {
-    auto* box = static_cast<ObjectBox*>(lua_touserdata(L, 1));
-    if (box && box->cls) {
+    if (auto* box = Collectable<ObjectBox>(L, BoxKind::Object)) {
         box->cls = nullptr;
         Orrin::Mortal* retained = box->retained;
         box->ref.~Ref();
@@ -187,8 +198,7 @@ int CollectObject(lua_State* L) {
 }
 
 int CollectValue(lua_State* L) {
-    auto* box = static_cast<Box*>(lua_touserdata(L, 1));
-    if (box && box->cls) {
+    if (auto* box = Collectable<Box>(L, BoxKind::Value)) {
         const ClassInfo* cls = box->cls;
         box->cls = nullptr;
         if (cls->destroy) {
@@ -199,8 +209,7 @@ int CollectValue(lua_State* L) {
 }
 
 int CollectShared(lua_State* L) {
-    auto* box = static_cast<SharedBox*>(lua_touserdata(L, 1));
-    if (box && box->cls) {
+    if (auto* box = Collectable<SharedBox>(L, BoxKind::Shared)) {
         box->cls = nullptr;
         box->held.~shared_ptr();
     }
