@@ -91,6 +91,7 @@ Accessor* AccessorAt(lua_State* L, int index) {
 }
 
 int IndexInstance(lua_State* L) {
+    lua_settop(L, 2);  // a script may call a stolen metamethod with any arguments
     if (IsHidden(L, 2) || !lua_getmetatable(L, 1)) {
         return 0;
     }
@@ -107,6 +108,7 @@ int IndexInstance(lua_State* L) {
 }
 
 int NewIndexInstance(lua_State* L) {
+    lua_settop(L, 3);  // a script may call a stolen metamethod with any arguments
     if (!IsHidden(L, 2) && lua_getmetatable(L, 1)) {
         lua_pushvalue(L, 2);
         lua_rawget(L, 4);
@@ -122,6 +124,7 @@ int NewIndexInstance(lua_State* L) {
 }
 
 int IndexStatic(lua_State* L) {
+    lua_settop(L, 2);  // a script may call a stolen metamethod with any arguments
     if (IsHidden(L, 2) || !lua_getmetatable(L, 1)) {
         return 0;
     }
@@ -144,6 +147,7 @@ int IndexStatic(lua_State* L) {
 }
 
 int NewIndexStatic(lua_State* L) {
+    lua_settop(L, 3);  // a script may call a stolen metamethod with any arguments
     if (!IsHidden(L, 2) && lua_getmetatable(L, 1)) {
         lua_pushvalue(L, 2);
         lua_rawget(L, 4);
@@ -153,6 +157,7 @@ int NewIndexStatic(lua_State* L) {
         }
         lua_settop(L, 3);
     }
+    luaL_checktype(L, 1, LUA_TTABLE);
     lua_rawset(L, 1);  // scripts may add their own helpers to a class table
     return 0;
 }

@@ -32,3 +32,13 @@ TEST_F(CollectorTest, AStolenCollectorLeavesForeignAndOtherValuesAlone) {
     EXPECT_TRUE(Eval<bool>("v.x == 1 and v.z == 3 and l:getItem(0) == 5 and go.name == 'a'"));
     EXPECT_TRUE(Eval<bool>("io.type(io.stderr) == 'file'"));
 }
+
+TEST_F(CollectorTest, StolenIndexersTakeAnyArguments) {
+    Run("local own = debug.getmetatable(go)\n"
+        "local class = debug.getmetatable(Orrin.SceneObject)\n"
+        "for _, f in ipairs({own.__index, own.__newindex, class.__index, class.__newindex}) do\n"
+        "  pcall(f) pcall(f, go) pcall(f, go, 'name', 'x', 'y', 'z')\n"
+        "  pcall(f, io.stdout, 'k', 1) pcall(f, 5, 'k', 1) pcall(f, Orrin.SceneObject, nil, 1)\n"
+        "end\n");
+    EXPECT_EQ(Eval<std::string>("go.name"), "x");
+}
