@@ -61,6 +61,8 @@ TEST(GameManifestTest, AMalformedManifestNamesTheFileAndTheField) {
         {"{\"tags\": [\"a\", 3]}", "game.json: tags[1]: expected a text"},
         {"{\"colour\": 1}", "game.json: colour: unknown field"},
         {"[1, 2", "game.json: (top): the file is not valid JSON"},
+        {"{\"keys\": {\"script\": \"abc\"}}", "game.json: keys.script: expected a whole number"},
+        {"{\"package\": \"../../escape\"}", "game.json: package: expected a package name"},
     };
     auto folder = std::filesystem::temp_directory_path() / "dorva-manifest-test";
     std::filesystem::create_directories(folder);
