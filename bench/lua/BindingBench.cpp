@@ -201,26 +201,26 @@ void ScriptLoop(benchmark::State& state, const char* name, const char* object) {
     lua_gc(bench.L, LUA_GCRESTART, 0);
 }
 
-void MethodReference(benchmark::State& s) {
+void InheritedMethod_Reference(benchmark::State& s) {
     ScriptLoop(s, "move", "reference");
 }
-void MethodBound(benchmark::State& s) {
+void InheritedMethod(benchmark::State& s) {
     ScriptLoop(s, "move", "bound");
 }
-void GetReference(benchmark::State& s) {
+void InheritedPropertyRead_Reference(benchmark::State& s) {
     ScriptLoop(s, "get", "reference");
 }
-void GetBound(benchmark::State& s) {
+void InheritedPropertyRead(benchmark::State& s) {
     ScriptLoop(s, "get", "bound");
 }
-void SetReference(benchmark::State& s) {
+void InheritedPropertyWrite_Reference(benchmark::State& s) {
     ScriptLoop(s, "set", "reference");
 }
-void SetBound(benchmark::State& s) {
+void InheritedPropertyWrite(benchmark::State& s) {
     ScriptLoop(s, "set", "bound");
 }
 
-void CallbackReference(benchmark::State& state) {
+void CallbackTwoHandles_Reference(benchmark::State& state) {
     Bench& bench = Shared();
     lua_State* L = bench.L;
     lua_getglobal(L, "bound");
@@ -245,7 +245,7 @@ void CallbackReference(benchmark::State& state) {
     luaL_unref(L, LUA_REGISTRYINDEX, f);
 }
 
-void CallbackBound(benchmark::State& state) {
+void CallbackTwoHandles(benchmark::State& state) {
     Bench& bench = Shared();
     long long news = g_news;
     int heap = lua_gc(bench.L, LUA_GCCOUNT, 0);
@@ -267,11 +267,11 @@ void Fixed(benchmark::internal::Benchmark* b) {
 }
 }  // namespace
 
-BENCHMARK(MethodReference)->Apply(Fixed);
-BENCHMARK(MethodBound)->Apply(Fixed);
-BENCHMARK(GetReference)->Apply(Fixed);
-BENCHMARK(GetBound)->Apply(Fixed);
-BENCHMARK(SetReference)->Apply(Fixed);
-BENCHMARK(SetBound)->Apply(Fixed);
-BENCHMARK(CallbackReference)->Apply(Fixed);
-BENCHMARK(CallbackBound)->Apply(Fixed);
+BENCHMARK(InheritedMethod_Reference)->Apply(Fixed);
+BENCHMARK(InheritedMethod)->Apply(Fixed);
+BENCHMARK(InheritedPropertyRead_Reference)->Apply(Fixed);
+BENCHMARK(InheritedPropertyRead)->Apply(Fixed);
+BENCHMARK(InheritedPropertyWrite_Reference)->Apply(Fixed);
+BENCHMARK(InheritedPropertyWrite)->Apply(Fixed);
+BENCHMARK(CallbackTwoHandles_Reference)->Apply(Fixed);
+BENCHMARK(CallbackTwoHandles)->Apply(Fixed);
