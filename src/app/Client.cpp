@@ -175,8 +175,7 @@ void Client::StartScripts() {
         },
         readUnder("Resources"));
     DorvaLua::SetRegistries(&ScriptRegistries);
-    auto key = m_manifest.keys.find("script");
-    LuaManager::SetScriptKey(key == m_manifest.keys.end() ? 0 : std::stoll(key->second));
+    LuaManager::SetScriptKey(m_manifest.scriptKey);
 
     // The framework's services live on its hidden object "__DORVA__".
     Scheduler::SetHostObject(+[]() -> Orrin::SceneObject& {

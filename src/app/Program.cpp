@@ -2,11 +2,11 @@
 
 #include "app/Client.h"
 #include "app/GameManifest.h"
+#include "base/Error.h"
 #include "base/Services.h"
 #include "core/script/LuaDLL.h"
 #include "core/script/LuaManager.h"
 #include "pack/Pack.h"
-#include "base/Error.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -36,8 +36,7 @@ int PackGame(const PackOptions& options) {
     Orrin::Services services;
     Orrin::Services::Scope scope(services);
     GameManifest manifest = GameManifest::Read(options.game);
-    auto key = manifest.keys.find("script");
-    LuaDLL::luaX_initKey(2, key == manifest.keys.end() ? 0 : std::stoll(key->second));
+    LuaDLL::luaX_initKey(2, manifest.scriptKey);
     Pack::Options packOptions;
     packOptions.previous = options.previous;
     packOptions.wrapData = [](std::span<const std::uint8_t> plain, std::string_view) {
@@ -68,7 +67,7 @@ int Main(int argc, char** argv) {
     playCommand->add_flag("--headless", play.headless,
                           "No display and no sound device; time steps by exactly 1/30 s");
     playCommand->add_option("--frames", frames, "Stop after this many frames")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 1 << 30).description("").name("a positive number of frames"));
     playCommand->add_option("--size", size, "The window or render size, WxH (1280x720)");
     playCommand->add_option("--data", play.dataFolder, "The writable folder");
     playCommand->add_option("--seed", play.seed, "The seed of random numbers");

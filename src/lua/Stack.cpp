@@ -62,14 +62,14 @@ const ClassInfo& ClassFor(lua_State* state, std::size_t slot, std::string_view w
 
 // ---- Objects -------------------------------------------------------------------------------
 
-void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared) {
-    if (object == nullptr || !object->alive()) {
-        lua_pushnil(state);
-        return;
-    }
+namespace {
+
+void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
+               const ClassInfo* declared) {
     Runtime& runtime = Runtime::Of(state);
     const ClassInfo* cls = declared;
-    if (auto* host = dynamic_cast<Orrin::Object*>(object)) {
+    // An object of exactly the declared class needs no search for its nearest bound class.
+    if (host && !(declared && declared->type == &host->type())) {
         if (const ClassInfo* bound = runtime.ClassOf(host->type())) {
             cls = bound;
         }
@@ -96,6 +96,24 @@ void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declar
     lua_pushvalue(state, -1);
     lua_rawsetp(state, -3, object->lifeBlock());
     lua_remove(state, -2);
+}
+
+}  // namespace
+
+void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared) {
+    if (object == nullptr || !object->alive()) {
+        lua_pushnil(state);
+        return;
+    }
+    PushTyped(state, object, dynamic_cast<Orrin::Object*>(object), declared);
+}
+
+void PushHostObject(lua_State* state, Orrin::Object* object, const ClassInfo* declared) {
+    if (object == nullptr || !object->alive()) {
+        lua_pushnil(state);
+        return;
+    }
+    PushTyped(state, object, object, declared);
 }
 
 Orrin::Mortal* CheckObject(lua_State* state, int index, const ClassInfo* expected,

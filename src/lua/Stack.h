@@ -69,6 +69,9 @@ const ClassInfo* TryClassFor(lua_State* state) {
 /// Pushes the one handle of `object`, typed by its run-time class (or `declared` for objects
 /// that are not host objects); nil when it is null or destroyed.
 void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared);
+/// As `PushObject`, for an object whose static type already says it is a host object: the
+/// run-time class comes from its type without a cast.
+void PushHostObject(lua_State* state, Orrin::Object* object, const ClassInfo* declared);
 /// Pushes an object a script just made. An object that no scene owns (an asset) is then held
 /// by its handle until the script lets go of it or destroys it.
 void PushNewObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared);
@@ -289,7 +292,13 @@ struct Convert<T*> {
         }
         return typed;
     }
-    static void Push(lua_State* L, T* v) { PushObject(L, v, TryClassFor<T>(L)); }
+    static void Push(lua_State* L, T* v) {
+        if constexpr (std::is_base_of_v<Orrin::Object, T>) {
+            PushHostObject(L, v, TryClassFor<T>(L));
+        } else {
+            PushObject(L, v, TryClassFor<T>(L));
+        }
+    }
     static bool Matches(lua_State* L, int i) {
         if (lua_isnil(L, i)) {
             return true;
