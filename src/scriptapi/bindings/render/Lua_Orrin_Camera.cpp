@@ -1,12 +1,14 @@
 #include "scriptapi/bindings/render/Lua_Orrin_Camera.h"
 
 #include "host/render/Camera.h"
+#include "scriptapi/bindings/engine/ValueTypes.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
 
 namespace Dorva {
 
 void Lua_Orrin_Camera::reg(lua_State* state) {
     using Orrin::Camera;
+    using Orrin::Matrix4x4;
     using Orrin::RenderTexture;
     using Orrin::Shader;
     using Orrin::Shared;
@@ -34,6 +36,19 @@ void Lua_Orrin_Camera::reg(lua_State* state) {
                 c.SetTargetBuffers(color.Get(), depth.Get());
             })
         .Property("depthTextureMode", &Camera::depthTextureMode, &Camera::setDepthTextureMode)
+        .Property(
+            "worldToCameraMatrix", +[](Camera& c) { return FromGlm(c.worldToCameraMatrix()); },
+            +[](Camera& c, const Matrix4x4& m) { c.setWorldToCameraMatrix(ToGlm(m)); })
+        .Property(
+            "cameraToWorldMatrix", +[](Camera& c) { return FromGlm(c.cameraToWorldMatrix()); })
+        .Property(
+            "projectionMatrix", +[](Camera& c) { return FromGlm(c.projectionMatrix()); },
+            +[](Camera& c, const Matrix4x4& m) { c.setProjectionMatrix(ToGlm(m)); })
+        .Method(
+            "CalculateObliqueMatrix",
+            +[](Camera& c, Orrin::Vector4 plane) {
+                return FromGlm(c.CalculateObliqueMatrix(ToGlm(plane)));
+            })
         .Method("ResetWorldToCameraMatrix", &Camera::ResetWorldToCameraMatrix)
         .Method("ResetProjectionMatrix", &Camera::ResetProjectionMatrix)
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
@@ -42,6 +57,8 @@ void Lua_Orrin_Camera::reg(lua_State* state) {
         .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
         .Method("ScreenToViewportPoint", &Camera::ScreenToViewportPoint)
         .Method("ViewportToScreenPoint", &Camera::ViewportToScreenPoint)
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay)
+        .Method("ViewportPointToRay", &Camera::ViewportPointToRay)
         .Method("Render", &Camera::Render)
         .Method("RenderWithShader", &Camera::RenderWithShader)
         .Method("SetReplacementShader", &Camera::SetReplacementShader)

@@ -3,6 +3,7 @@
 #include "host/render/Material.h"
 #include "host/render/Shader.h"
 #include "host/render/Texture.h"
+#include "scriptapi/bindings/engine/ValueTypes.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
 
 namespace Dorva {
@@ -44,6 +45,14 @@ void Lua_Orrin_Material::reg(lua_State* state) {
             "SetVector", +[](Material& m, int id, Vector4 v) { m.SetVector(id, ToGlm(v)); })
         .Method(
             "SetVector", +[](Material& m, Name name, Vector4 v) { m.SetVector(name, ToGlm(v)); })
+        .Method(
+            "SetMatrix",
+            +[](Material& m, int id, const Orrin::Matrix4x4& v) { m.SetMatrix(id, ToGlm(v)); })
+        .Method(
+            "SetMatrix",
+            +[](Material& m, Name name, const Orrin::Matrix4x4& v) { m.SetMatrix(name, ToGlm(v)); })
+        .Method(
+            "GetMatrix", +[](Material& m, Name name) { return FromGlm(m.GetMatrix(name)); })
         .Method(
             "SetTexture",
             +[](Material& m, int id, const Shared<Texture>& t) { m.SetTexture(id, t); })

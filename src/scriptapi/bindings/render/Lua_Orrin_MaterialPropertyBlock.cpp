@@ -1,6 +1,7 @@
 #include "scriptapi/bindings/render/Lua_Orrin_MaterialPropertyBlock.h"
 
 #include "host/render/Texture.h"
+#include "scriptapi/bindings/engine/ValueTypes.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
 
 namespace Dorva {
@@ -24,6 +25,9 @@ void Lua_Orrin_MaterialPropertyBlock::reg(lua_State* state) {
         .Method(
             "SetVector",
             +[](Block& b, const std::string& name, Vector4 v) { b.SetVector(name, ToGlm(v)); })
+        .Method(
+            "SetMatrix", +[](Block& b, const std::string& name,
+                             const Orrin::Matrix4x4& m) { b.SetMatrix(name, ToGlm(m)); })
         .Method(
             "SetTexture", +[](Block& b, const std::string& name,
                               const Shared<Texture>& t) { b.SetTexture(name, t); })

@@ -1,6 +1,7 @@
 #include "scriptapi/bindings/render/Lua_Orrin_Mesh.h"
 
 #include "base/Error.h"
+#include "scriptapi/bindings/engine/ValueTypes.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
 
 #include <fmt/format.h>
@@ -58,6 +59,23 @@ void Lua_Orrin_Mesh::reg(lua_State* state) {
         .Property(
             "boneWeights", &Mesh::boneWeights,
             +[](Mesh& m, const std::vector<Orrin::BoneWeight>& v) { m.setBoneWeights(v); })
+        .Property(
+            "bindposes",
+            +[](Mesh& m) {
+                std::vector<Orrin::Matrix4x4> poses;
+                for (const glm::mat4& pose : m.bindposes()) {
+                    poses.push_back(FromGlm(pose));
+                }
+                return poses;
+            },
+            +[](Mesh& m, const std::vector<Orrin::Matrix4x4>& given) {
+                std::vector<glm::mat4> poses;
+                for (const Orrin::Matrix4x4& pose : given) {
+                    poses.push_back(ToGlm(pose));
+                }
+                m.setBindposes(poses);
+            })
+        .Property("bounds", &Mesh::bounds, &Mesh::setBounds)
         .Property("indexFormat", &Mesh::indexFormat, &Mesh::setIndexFormat)
         .Property("subMeshCount", &Mesh::subMeshCount, &Mesh::setSubMeshCount)
         .Property(

@@ -1,6 +1,7 @@
 #include "scriptapi/bindings/render/Lua_Orrin_Renderer.h"
 
 #include "host/render/Renderer.h"
+#include "scriptapi/bindings/engine/ValueTypes.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
 
 #include <memory>
@@ -37,7 +38,8 @@ void Lua_Orrin_Renderer::reg(lua_State* state) {
             "sortingLayerName", &Renderer::sortingLayerName,
             +[](Renderer& r, const std::string& name) { r.setSortingLayerName(name); })
         .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::setSortingOrder)
-        .Property("isVisible", &Renderer::isVisible);
+        .Property("isVisible", &Renderer::isVisible)
+        .Property("bounds", &Renderer::bounds);
 }
 
 }  // namespace Dorva

@@ -2,6 +2,7 @@
 
 #include "host/render/Shader.h"
 #include "host/render/Texture.h"
+#include "scriptapi/bindings/engine/ValueTypes.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
 
 namespace Dorva {
@@ -38,6 +39,9 @@ void Lua_Orrin_Shader::reg(lua_State* state) {
         .Static(
             "SetGlobalVector",
             +[](Name name, Vector4 v) { Shader::SetGlobalVector(name, ToGlm(v)); })
+        .Static(
+            "SetGlobalMatrix",
+            +[](Name name, const Orrin::Matrix4x4& m) { Shader::SetGlobalMatrix(name, ToGlm(m)); })
         .Static(
             "SetGlobalTexture",
             +[](int id, const Shared<Texture>& t) { Shader::SetGlobalTexture(id, t); })

@@ -3,16 +3,20 @@
 // property blocks through a shared holder. Every binding unit that takes or gives one of these
 // includes this header, as do units that pass GL vectors.
 #include "base/Handle.h"
+#include "base/math/Matrix4x4.h"
 #include "base/math/Vector4.h"
 #include "host/render/MaterialPropertyBlock.h"
 #include "host/render/Mesh.h"
 #include "host/render/RenderTexture.h"
 #include "lua/Class.h"
 
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Dorva {
 
@@ -41,6 +45,15 @@ inline glm::vec4 ToGlm(Orrin::Vector4 v) {
 }
 inline Orrin::Vector4 FromGlm(const glm::vec4& v) {
     return {v.x, v.y, v.z, v.w};
+}
+// Both keep their elements column by column.
+inline glm::mat4 ToGlm(const Orrin::Matrix4x4& m) {
+    return glm::make_mat4(m.m.data());
+}
+inline Orrin::Matrix4x4 FromGlm(const glm::mat4& g) {
+    Orrin::Matrix4x4 m;
+    std::copy_n(glm::value_ptr(g), 16, m.m.begin());
+    return m;
 }
 
 }  // namespace Dorva

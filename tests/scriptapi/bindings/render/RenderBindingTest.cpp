@@ -93,7 +93,10 @@ TEST_F(RenderBindingTest, MaterialsTakeValuesByNameOrIdAndRenderersCopyOnFirstUs
         m:SetFloat('_Gloss', 2)
         m.mainTextureScale = Orrin.Vector2(2, 3)
         m:EnableKeyword('FOAM_ON')
-        values = m:GetFloat('_Gloss') == 2 and m:GetVector('_MainTex_ST') == Orrin.Vector4(2, 3, 0, 0)
+        m:SetMatrix('_Frame', Orrin.Matrix4x4.TRS(Orrin.Vector3(1, 2, 3), Orrin.Quaternion.identity,
+            Orrin.Vector3(1, 1, 1)))
+        values = m:GetMatrix('_Frame'):GetColumn(3) == Orrin.Vector4(1, 2, 3, 1)
+            and m:GetFloat('_Gloss') == 2 and m:GetVector('_MainTex_ST') == Orrin.Vector4(2, 3, 0, 0)
             and m:IsKeywordEnabled('FOAM_ON') and m.shaderKeywords[1] == 'FOAM_ON'
             and not m:HasProperty('_Gloss') and m.shader == shader
 

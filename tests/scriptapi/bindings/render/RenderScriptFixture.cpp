@@ -1,11 +1,17 @@
 #include "RenderScriptFixture.h"
 
-#include "host/object/SceneObject.h"
-#include "host/object/Transform.h"
 #include "host/platform/Window.h"
 #include "host/render/GpuContext.h"
 #include "host/render/Graphics.h"
 #include "lua/Class.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Behaviour.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Bounds.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Component.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Matrix4x4.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Object.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Ray.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_SceneObject.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_Transform.h"
 #include "scriptapi/bindings/render/RenderBindings.h"
 
 #include <fmt/format.h>
@@ -18,32 +24,11 @@ using namespace Orrin;
 
 RenderScriptFixture::RenderScriptFixture() {
     GpuContext::SetProvider(&Window::EnsureContext);
-    Lua::Class<Object>(L, "Orrin.Object")
-        .Property("name", &Object::name, &Object::setName)
-        .Static(
-            "DestroyImmediate", +[](Object* o) { Object::DestroyImmediate(o); });
-    Lua::Class<Component, Object>(L, "Orrin.Component")
-        .Property(
-            "sceneObject", +[](Component& c) { return &c.sceneObject(); })
-        .Property(
-            "transform", +[](Component& c) { return &c.sceneObject().transform(); });
-    Lua::Class<Behaviour, Component>(L, "Orrin.Behaviour")
-        .Property("enabled", &Behaviour::enabled, &Behaviour::setEnabled);
-    Lua::Class<Transform, Component>(L, "Orrin.Transform")
-        .Property("position", &Transform::position, &Transform::setPosition)
-        .Property("rotation", &Transform::rotation, &Transform::setRotation);
-    Lua::Class<SceneObject, Object>(L, "Orrin.SceneObject")
-        .Constructor<std::string>()
-        .Property("layer", &SceneObject::layer, &SceneObject::setLayer)
-        .Property(
-            "transform", +[](SceneObject& o) { return &o.transform(); })
-        .Method(
-            "AddComponent", +[](SceneObject& o, const TypeInfo* type) {
-                if (type == nullptr) {
-                    ThrowArgumentNull("componentType");
-                }
-                return &o.AddComponent(*type);
-            });
+    for (auto reg : {&Lua_Orrin_Object::reg, &Lua_Orrin_Component::reg, &Lua_Orrin_Behaviour::reg,
+                     &Lua_Orrin_Transform::reg, &Lua_Orrin_SceneObject::reg,
+                     &Lua_Orrin_Matrix4x4::reg, &Lua_Orrin_Ray::reg, &Lua_Orrin_Bounds::reg}) {
+        reg(L);
+    }
     for (auto reg : RenderBindList()) {
         reg(L);
     }

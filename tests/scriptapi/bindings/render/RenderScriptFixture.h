@@ -1,7 +1,6 @@
 #pragma once
-// A script state with the renderer's classes bound over small stand-ins for the object model's
-// (object, component, behaviour, scene object, transform), and the drawing context of the
-// host's headless window.
+// A script state with the object model's classes, the maths records and the renderer's classes
+// bound, and the drawing context of the host's headless window.
 #include "base/math/Color32.h"
 #include "lua/ScriptFixture.h"
 
