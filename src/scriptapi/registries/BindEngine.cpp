@@ -29,11 +29,12 @@
 #include "scriptapi/bindings/engine/Lua_Orrin_Transform.h"
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEvent.h"
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEventBase.h"
+#include "scriptapi/bindings/render/RenderBindings.h"
 
 namespace Dorva {
 
 std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
-    return {
+    std::vector<void (*)(lua_State*)> list = {
         // Animation.
         &Lua_Orrin_Keyframe::reg,
         &Lua_Orrin_AnimationCurve::reg,
@@ -70,6 +71,11 @@ std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
         &Lua_Orrin_EngineEventBase::reg,
         &Lua_Orrin_EngineEvent::reg,
     };
+    // Rendering: cameras, lights, renderers, shaders, materials, textures, sprites and meshes.
+    for (auto reg : RenderBindList()) {
+        list.push_back(reg);
+    }
+    return list;
 }
 
 }  // namespace Dorva

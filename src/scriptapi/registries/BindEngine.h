@@ -1,7 +1,7 @@
 #pragma once
 // The registration functions of the host's classes under Orrin: objects and components, scene
-// objects and transforms, the platform's services and the math records, in the order the binding
-// pass runs them: every bound base before its subclasses.
+// objects and transforms, the platform's services, the math records and the renderer's classes,
+// in the order the binding pass runs them: every bound base before its subclasses.
 #include <vector>
 
 struct lua_State;
