@@ -184,6 +184,8 @@ TEST_F(RenderBindingTest, BadInputIsAScriptErrorAndChangesNothing) {
         {"cam:SetTargetBuffers(buffer, rt.depthBuffer)", "destroyed"},
         {"t:ReadPixels(Orrin.Rect(0, 0, 1e30, 1e30), 0, 0)", "size"},
         {"Orrin.Camera()", "Can't new this object"},
+        {"Orrin.Sprite.Create(t, Orrin.Rect(0/0, 0, 1, 1))", "not inside"},
+        {"Orrin.Sprite.Create(t, Orrin.Rect(0, 0, 1, 1), Orrin.Vector2(0/0, 0))", "pivot"},
     };
     for (const Case& c : cases) {
         std::string error = ErrorOf(c.code);
@@ -191,6 +193,10 @@ TEST_F(RenderBindingTest, BadInputIsAScriptErrorAndChangesNothing) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.code << " -> " << error;
     }
     EXPECT_TRUE(Eval<bool>("t.width == 2 and #mesh.triangles == 3 and mesh.vertexCount == 3"));
+    // Numbers that are not numbers land on an edge instead of in a pixel index.
+    EXPECT_TRUE(Eval<bool>("t:GetPixelBilinear(0/0, 0/0) == t:GetPixel(0, 0)"));
+    Run("cam.targetTexture = rt; cam.rect = Orrin.Rect(0/0, 0, 1, 1)");
+    EXPECT_TRUE(Eval<bool>("cam.rect.x == 0 and cam.pixelWidth == 0 and cam.pixelHeight == 8"));
 }
 
 TEST_F(RenderBindingTest, QualityChoicesKeepToTheValuesThereAre) {
