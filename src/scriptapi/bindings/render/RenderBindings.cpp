@@ -28,6 +28,7 @@
 #include "scriptapi/bindings/render/Lua_Orrin_SkinnedMeshRenderer.h"
 #include "scriptapi/bindings/render/Lua_Orrin_Sprite.h"
 #include "scriptapi/bindings/render/Lua_Orrin_SpriteRenderer.h"
+#include "scriptapi/bindings/render/Lua_Orrin_TextAsset.h"
 #include "scriptapi/bindings/render/Lua_Orrin_Texture.h"
 #include "scriptapi/bindings/render/Lua_Orrin_Texture2D.h"
 #include "scriptapi/bindings/render/Lua_Orrin_TextureFormat.h"
@@ -48,6 +49,7 @@ std::vector<void (*)(lua_State*)> RenderBindList() {
         &Lua_Orrin_Shader::reg,
         &Lua_Orrin_Material::reg,
         &Lua_Orrin_Sprite::reg,
+        &Lua_Orrin_TextAsset::reg,
         &Lua_Orrin_Texture::reg,
         &Lua_Orrin_FilterMode::reg,
         &Lua_Orrin_TextureWrapMode::reg,

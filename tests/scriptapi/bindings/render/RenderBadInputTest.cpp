@@ -32,7 +32,8 @@ TEST_F(RenderBadInputTest, NoArgumentReachesUndefinedBehaviour) {
         local classes = {Orrin.Camera, Orrin.RenderSettings, Orrin.QualitySettings, Orrin.Renderer,
                          Orrin.Shader, Orrin.Material, Orrin.Texture, Orrin.Texture2D,
                          Orrin.RenderTexture, Orrin.Mesh, Orrin.Sprite, Orrin.MaterialPropertyBlock,
-                         Orrin.BoneWeight, Orrin.Primitives, Orrin.Graphics, Orrin.Light}
+                         Orrin.BoneWeight, Orrin.Primitives, Orrin.Graphics, Orrin.Light,
+                         Orrin.TextAsset}
         calls = 0
         local function try(f, ...) calls = calls + 1 pcall(f, ...) end
         for _, class in ipairs(classes) do

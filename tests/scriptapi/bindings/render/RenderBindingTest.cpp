@@ -151,9 +151,11 @@ TEST_F(RenderBindingTest, TexturesAndMeshesCrossAsPixelsBytesAndLists) {
             and mesh.boneWeights[2].weight1 == 0.5
 
         local sprite = Orrin.Sprite.Create(u, Orrin.Rect(0, 0, 2, 2), Orrin.Vector2(0, 0), 2)
+        local note = Orrin.TextAsset('a\0b')
+        texted = note.text == 'a\0b' and note.bytes == 'a\0b'
         sprited = sprite.texture == u and sprite.rect == Orrin.Rect(0, 0, 2, 2) and sprite.pixelsPerUnit == 2
     )");
-    for (const char* name : {"image", "list", "meshed", "sprited"}) {
+    for (const char* name : {"image", "list", "meshed", "sprited", "texted"}) {
         EXPECT_TRUE(Eval<bool>(name)) << name;
     }
 }
