@@ -442,6 +442,14 @@ int StaticEventSet(lua_State* L, const void* data) {
     event->Apply(callback, static_cast<Orrin::EventChange>(op));
     return 0;
 }
+template <class C>
+int StaticEventOfSet(lua_State* L, const void* data) {
+    auto getter = Load<Orrin::Event<C>& (*)()>(data);
+    DelegateOp op;
+    C callback = CheckDelegate<C>(L, 3, op);
+    getter().Apply(callback, static_cast<Orrin::EventChange>(op));
+    return 0;
+}
 
 template <class T, class G>
 int PropertyGet(lua_State* L, const void* data) {
@@ -604,6 +612,15 @@ public:
                                   sizeof(variable), &Detail::StaticFieldSet<M>, &variable,
                                   sizeof(variable));
         }
+        return *this;
+    }
+
+    /// A static event reached through a function (one that lives in the running host's
+    /// state): write-only, as event fields are.
+    template <class C>
+    Class& StaticEvent(const char* name, Orrin::Event<C>& (*getter)()) {
+        m_builder.AddAccessor(name, true, nullptr, nullptr, 0, &Detail::StaticEventOfSet<C>,
+                              &getter, sizeof(getter));
         return *this;
     }
 

@@ -1,3 +1,4 @@
+#include "base/Services.h"
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
 #include "host/object/ScriptComponent.h"
@@ -44,6 +45,14 @@ public:
     }
     int Bump(int& counter) { return ++counter * 10; }
     void Click() { onClick.Raise(&sceneObject()); }
+
+    /// An event of the running host, as cameras' drawing hooks are.
+    static Event<Clicked>& Announced() {
+        struct State {
+            Event<Clicked> announced;
+        };
+        return Services::Get<State>().announced;
+    }
 };
 ORRIN_DEFINE_TYPE(Gauge, "Tests.Gauge")
 
@@ -83,7 +92,8 @@ protected:
             .Method("Describe", static_cast<std::string (Gauge::*)(SceneObject*)>(&Gauge::Describe))
             .Method("TryGet", &Gauge::TryGet)
             .Method("Bump", &Gauge::Bump)
-            .Method("Click", &Gauge::Click);
+            .Method("Click", &Gauge::Click)
+            .StaticEvent("onAnnounce", &Gauge::Announced);
         Run("go = Orrin.SceneObject('dial'); g = go:AddComponent(Tests.Gauge)");
     }
 };
@@ -190,4 +200,18 @@ TEST_F(ScriptBindingTest, ValueFormsCarryOperatorsAndChangeInPlace) {
                    "Orrin.Vector3.right).magnitude < 1e-5"));
     Run("ok, h, s, val = pcall(Orrin.Color.RGBToHSV, Orrin.Color(1, 0, 0))");
     EXPECT_TRUE(Eval<bool>("ok and h == 0 and s == 1 and val == 1"));
+}
+
+TEST_F(ScriptBindingTest, AStaticEventOfTheHostTakesAndDropsScriptFunctions) {
+    SceneObject* dial = SceneObject::Find("dial");
+    ASSERT_NE(dial, nullptr);
+    Run("heard = 0; f = function(o) heard = heard + 1; last = o.name end;"
+        "Tests.Gauge.onAnnounce = {'+=', f}");
+    Gauge::Announced().Raise(dial);
+    EXPECT_TRUE(Eval<bool>("heard == 1 and last == 'dial'"));
+    Run("Tests.Gauge.onAnnounce = {'-=', f}");
+    Gauge::Announced().Raise(dial);
+    EXPECT_EQ(Eval<long long>("heard"), 1);
+    EXPECT_NE(ErrorOf("local x = Tests.Gauge.onAnnounce").find("can only be assigned"),
+              std::string::npos);
 }
