@@ -107,6 +107,17 @@ R ReadResult(lua_State* L, int index) {
     }
 }
 
+/// A callback argument as the script receives it: a host object passed by reference arrives
+/// as its handle, anything else by its conversion.
+template <class A>
+void PushArgument(lua_State* L, const A& arg) {
+    if constexpr (HostObject<A>) {
+        Convert<A*>::Push(L, const_cast<A*>(&arg));
+    } else {
+        Convert<A>::Push(L, arg);
+    }
+}
+
 template <class C, class Signature>
 class ScriptBody;
 
@@ -138,7 +149,7 @@ public:
         if (!lua_isfunction(L, -1)) {
             ThrowInvalidFunction();
         }
-        (Convert<std::decay_t<A>>::Push(L, args), ...);
+        (PushArgument(L, args), ...);
         int status = lua_pcall(L, static_cast<int>(sizeof...(A)), LUA_MULTRET, handler);
         if constexpr (!std::is_void_v<R>) {
             if (status != LUA_OK) {

@@ -17,6 +17,9 @@ struct Clicked : Callback<Clicked, void(SceneObject*)> {
 struct Tapped : Callback<Tapped, void(SceneObject*)> {
     using Callback::Callback;
 };
+struct Seen : Callback<Seen, void(SceneObject&, int)> {
+    using Callback::Callback;
+};
 struct Measure : Callback<Measure, int(int, int)> {
     using Callback::Callback;
 };
@@ -27,6 +30,7 @@ public:
     float level = 1.5f;
     Event<Clicked> onClick;
     Event<Tapped> onTap;
+    Event<Seen> onSeen;
     Measure measure;
 
     float Add(float a, float b, float c) {
@@ -85,6 +89,7 @@ protected:
             .Field("level", &Gauge::level)
             .Field("onClick", &Gauge::onClick)
             .Field("onTap", &Gauge::onTap)
+            .Field("onSeen", &Gauge::onSeen)
             .Method("Add", &Gauge::Add)
             .Method("Describe", static_cast<std::string (Gauge::*)(int)>(&Gauge::Describe))
             .Method("Describe",
@@ -214,4 +219,12 @@ TEST_F(ScriptBindingTest, AStaticEventOfTheHostTakesAndDropsScriptFunctions) {
     EXPECT_EQ(Eval<long long>("heard"), 1);
     EXPECT_NE(ErrorOf("local x = Tests.Gauge.onAnnounce").find("can only be assigned"),
               std::string::npos);
+}
+
+TEST_F(ScriptBindingTest, AnObjectPassedToACallbackByReferenceArrivesAsItsHandle) {
+    Run("g.onSeen = function(o, n) seen = o; count = n end");
+    SceneObject* dial = SceneObject::Find("dial");
+    ASSERT_NE(dial, nullptr);
+    dial->GetComponent<Gauge>()->onSeen.Raise(*dial, 4);
+    EXPECT_TRUE(Eval<bool>("seen == go and count == 4"));
 }
