@@ -66,7 +66,10 @@ void Lua_Orrin_Camera::reg(lua_State* state) {
         .StaticProperty("main", &Camera::main)
         .StaticProperty("current", &Camera::current)
         .StaticProperty("allCameras", &Camera::allCameras)
-        .StaticProperty("allCamerasCount", &Camera::allCamerasCount);
+        .StaticProperty("allCamerasCount", &Camera::allCamerasCount)
+        .StaticEvent("onPreCull", &Camera::onPreCull)
+        .StaticEvent("onPreRender", &Camera::onPreRender)
+        .StaticEvent("onPostRender", &Camera::onPostRender);
 }
 
 }  // namespace Dorva

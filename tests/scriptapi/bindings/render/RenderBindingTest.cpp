@@ -48,7 +48,12 @@ constexpr const char* kScene = R"(
 
 TEST_F(RenderBindingTest, AScriptBuiltSceneDrawsLitAndTextured) {
     Run(kScene);
+    Run("hooks = {}; function pre(c) hooks[#hooks + 1] = c == camera and 'pre' end;"
+        "function post(c) hooks[#hooks + 1] = c == camera and 'post' end;"
+        "Orrin.Camera.onPreRender = {'+=', pre}; Orrin.Camera.onPostRender = {'+=', post}");
     Run("camera:Render(); Orrin.RenderTexture.active = target");
+    EXPECT_TRUE(Eval<bool>("#hooks == 2 and hooks[1] == 'pre' and hooks[2] == 'post'"));
+    Run("Orrin.Camera.onPreRender = {'-=', pre}; Orrin.Camera.onPostRender = {'-=', post}");
     EXPECT_TRUE(Near(PixelAt(2, 2), {0, 255, 0, 255}));
     // The face's two halves carry the two texels, each at half light.
     Color32 left = PixelAt(26, 32);
