@@ -1,4 +1,6 @@
 #include "base/Error.h"
+#include "host/assets/AssetBundle.h"
+#include "host/assets/BundleWriter.h"
 #include "host/models/ModelReader.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -256,4 +259,25 @@ TEST_F(ModelReaderTest, BrokenModelsGiveAFormatErrorNamingTheFile) {
     }
     std::vector<std::uint8_t> garbage{'g', 'l', 'T', 'F', 2, 0, 0, 0, 200, 0, 0, 0};
     EXPECT_THROW(ModelReader::Read(garbage, "bad.glb"), Error);
+}
+
+TEST_F(ModelReaderTest, AModelInABundleLoadsAsTheRootOfItsTemplate) {
+    ModelReader::RegisterReader();
+    QuadModel quad;
+    BundleWriter writer;
+    writer.Add("Models/quad.glb", "Orrin.Model", quad.Binary());
+    auto path = std::filesystem::temp_directory_path() / "model-bundle-test.bundle";
+    writer.WriteTo(path);
+    AssetBundle* bundle = AssetBundle::LoadFromFile(path);
+    ASSERT_NE(bundle, nullptr);
+    auto* root = bundle->LoadAsset<SceneObject>("Models/quad.glb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "quad");
+    EXPECT_TRUE(root->isTemplate());
+    SceneObject& copy = SceneObject::Copy(*root);
+    bundle->Unload(true);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(copy.alive());
+    SceneObject& node = copy.transform().GetChild(0).GetChild(0).sceneObject();
+    EXPECT_EQ(node.GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 4);
 }
