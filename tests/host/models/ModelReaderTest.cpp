@@ -9,6 +9,7 @@
 #include "host/render/Light.h"
 #include "host/render/MeshFilter.h"
 #include "host/render/MeshRenderer.h"
+#include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/Texture2D.h"
 #include "support/HostFixture.h"
 
@@ -280,4 +281,61 @@ TEST_F(ModelReaderTest, AModelInABundleLoadsAsTheRootOfItsTemplate) {
     ASSERT_TRUE(copy.alive());
     SceneObject& node = copy.transform().GetChild(0).GetChild(0).sceneObject();
     EXPECT_EQ(node.GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 4);
+}
+
+TEST_F(ModelReaderTest, ASkinnedNodeFollowsItsJointsInEveryCopy) {
+    QuadModel quad;
+    // Joints: every vertex follows joint 1 fully.
+    std::size_t joints = quad.buffer.size();
+    for (int v = 0; v < 4; ++v) {
+        Append<std::uint8_t>(quad.buffer, {1, 0, 0, 0});
+    }
+    std::size_t weights = quad.buffer.size();
+    for (int v = 0; v < 4; ++v) {
+        Append<float>(quad.buffer, {1, 0, 0, 0});
+    }
+    std::size_t poses = quad.buffer.size();
+    Append<float>(quad.buffer, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    Append<float>(quad.buffer, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, -1, 0, 1});
+    Json& j = quad.json;
+    j["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", joints}, {"byteLength", 16}});
+    j["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", weights}, {"byteLength", 64}});
+    j["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", poses}, {"byteLength", 128}});
+    j["accessors"].push_back(
+        {{"bufferView", 3}, {"componentType", 5121}, {"count", 4}, {"type", "VEC4"}});
+    j["accessors"].push_back(
+        {{"bufferView", 4}, {"componentType", 5126}, {"count", 4}, {"type", "VEC4"}});
+    j["accessors"].push_back(
+        {{"bufferView", 5}, {"componentType", 5126}, {"count", 2}, {"type", "MAT4"}});
+    auto& attributes = j["meshes"][0]["primitives"][0]["attributes"];
+    attributes["JOINTS_0"] = 3;
+    attributes["WEIGHTS_0"] = 4;
+    j["nodes"] = {{{"name", "Hip"}, {"children", {1}}},
+                  {{"name", "Knee"}, {"translation", {-2, 1, 0}}},
+                  {{"name", "Skin"}, {"mesh", 0}, {"skin", 0}}};
+    j["scenes"][0]["nodes"] = {0, 2};
+    j["skins"] = {{{"joints", {0, 1}}, {"inverseBindMatrices", 5}, {"skeleton", 0}}};
+    quad.SetBufferUri("data:application/octet-stream;base64," + Base64(quad.buffer));
+
+    Shared<Template> model = ModelReader::Read(quad.Text(), "legs.gltf");
+    SceneObject& copy = model->Instantiate();
+    Transform& hip = copy.transform().GetChild(0);
+    Transform& knee = hip.GetChild(0);
+    auto& skin = *copy.transform().GetChild(1).sceneObject().GetComponent<SkinnedMeshRenderer>();
+    ASSERT_EQ(skin.bones().size(), 2u);
+    EXPECT_EQ(skin.bones()[0].TryGet(), &hip);
+    EXPECT_EQ(skin.bones()[1].TryGet(), &knee);
+    EXPECT_EQ(skin.rootBone().TryGet(), &hip);
+    const Mesh& mesh = *skin.sharedMesh();
+    ASSERT_EQ(mesh.bindposes().size(), 2u);
+    // Mirrored: the knee sits at x 2, and its bind pose takes it back to the origin.
+    EXPECT_EQ(knee.localPosition(), (Vector3{2, 1, 0}));
+    EXPECT_FLOAT_EQ(mesh.bindposes()[1][3][0], -2.0f);
+    EXPECT_FLOAT_EQ(mesh.bindposes()[1][3][1], -1.0f);
+    EXPECT_EQ(mesh.boneWeights()[0].boneIndex[0], 1);
+
+    // A joint that the skin does not have is refused.
+    j["skins"][0]["joints"] = {0};
+    j["accessors"][5]["count"] = 1;
+    EXPECT_THROW(ModelReader::Read(quad.Text(), "legs.gltf"), Error);
 }
