@@ -11,6 +11,7 @@
 #include "core/script/LuaManager.h"
 #include "host/animation/Animation.h"
 #include "host/audio/AudioMixer.h"
+#include "host/models/ModelReader.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
@@ -117,6 +118,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::AudioMixer::Install();
     Orrin::Physics::Install();
     Orrin::Animation::Install();
+    // Bundles may hold models: they load as templates of their scenes.
+    Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
