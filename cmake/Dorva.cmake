@@ -5,7 +5,7 @@ set(DORVA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializ
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports false positives on coroutine frames and std::variant moves.
     list(APPEND DORVA_WARNINGS -Wno-maybe-uninitialized -Wno-dangling-reference
-         -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+         -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
 endif()
 
 if(DORVA_SANITIZE)
@@ -47,4 +47,16 @@ function(dorva_bench name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${DORVA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark dorva_bench_main)
+endfunction()
+
+# dorva_add_subdirectories(): every folder below the calling one that has a CMakeLists.txt, in
+# name order, so that a new folder joins the build by existing.
+function(dorva_add_subdirectories)
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT children)
+    foreach(child ${children})
+        get_filename_component(folder ${child} DIRECTORY)
+        add_subdirectory(${folder})
+    endforeach()
 endfunction()

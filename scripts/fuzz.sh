@@ -27,6 +27,22 @@ seed() {
             printf '\055\000\000\200\077\061\000\000\000\000\000\000\360\077' >"$corpus/fixed" ;;
         fuzz_byte_stream)
             printf '\020\000\012\001\005\002\003\004\001\003\002' >"$corpus/ops" ;;
+        fuzz_sound_bank)
+            python3 - "$corpus/bank" <<'PY'
+import struct, sys
+def text(s):
+    return struct.pack('<H', len(s)) + s.encode()
+media = text('a') + b'\x00' + struct.pack('<I', 4) + b'RIFF'
+node = (b'\x01' + text('role_move') + text('soil') + struct.pack('<H', 1) + text('soil') +
+        b'\x00' + struct.pack('<I', 0))
+curve = text('Speed') + b'\x00' + struct.pack('<f', 0) + b'\x02' + struct.pack('<4f', 0, 1, 100, 0.5)
+play = b'\x01' + struct.pack('<2f', 1, 1) + b'\x02' + struct.pack('<2f', 1, 50) + b'\x01' + curve + node
+events = (struct.pack('<I', 2) + text('Play') + struct.pack('<H', 1) + play +
+          text('Stop') + struct.pack('<H', 1) + b'\x02' + text('Play'))
+body = text('B') + struct.pack('<I', 1) + media + events
+open(sys.argv[1], 'wb').write(b'OBNK' + struct.pack('<2I', 1, 12 + len(body)) + body)
+PY
+            ;;
     esac
 }
 

@@ -10,9 +10,14 @@ echo "lint: floors"
 python3 scripts/floors.py src
 echo "lint: headers"
 flags=$(pkg-config --cflags lua5.3-c++ sdl2 freetype2 icu-uc)
-git ls-files 'src/*.h' | xargs -P "$(nproc)" -I{} sh -c \
-    "echo '#include \"\${1#src/}\"' | g++ -std=c++20 -fsyntax-only -Wall -Werror -Isrc $flags -x c++ - || { echo \"lint: \$1 does not compile alone\"; exit 255; }" _ {}
+check_header() {
+    echo "#include \"${1#src/}\"" | g++ -std=c++20 -fsyntax-only -Wall -Werror -Isrc $flags -x c++ - \
+        || { echo "lint: $1 does not compile alone"; return 255; }
+}
+export -f check_header
+export flags
+git ls-files 'src/*.h' | xargs -P "$(nproc)" -I{} bash -c 'check_header "$1"' _ {}
 echo "lint: clang-tidy"
-git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 8 clang-tidy -p "$build" --quiet 2>/dev/null \
+git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 8 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option 2>/dev/null \
     | grep -E 'warning:|error:' && { echo "lint: clang-tidy found problems"; exit 1; } || true
 echo "lint: clean"

@@ -54,10 +54,9 @@ public:
     Callback(std::nullptr_t) {}
     explicit Callback(std::shared_ptr<Body> body) : m_body(std::move(body)) {}
     template <class F>
-        requires(!std::is_base_of_v<Callback, std::decay_t<F>> &&
-                 !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-                 std::is_invocable_r_v<R, F&, A...>)
-    Callback(F function)
+    requires(!std::is_base_of_v<Callback, std::decay_t<F>> &&
+             !std::is_same_v<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, A...>)
+        Callback(F function)
         : m_body(std::make_shared<Detail::FunctionBody<std::decay_t<F>, R, A...>>(
               std::move(function))) {}
 
@@ -131,9 +130,15 @@ public:
     }
     void Apply(const C& callback, EventChange change) {
         switch (change) {
-            case EventChange::Set: Set(callback); break;
-            case EventChange::Add: Add(callback); break;
-            case EventChange::Remove: Remove(callback); break;
+            case EventChange::Set:
+                Set(callback);
+                break;
+            case EventChange::Add:
+                Add(callback);
+                break;
+            case EventChange::Remove:
+                Remove(callback);
+                break;
         }
     }
     void Clear() { m_list.reset(); }
@@ -177,7 +182,10 @@ private:
 }  // namespace Orrin
 
 template <class C>
-    requires requires(const C& c) { typename C::Body; c.Hash(); }
+requires requires(const C& c) {
+    typename C::Body;
+    c.Hash();
+}
 struct std::hash<C> {
     std::size_t operator()(const C& c) const { return c.Hash(); }
 };

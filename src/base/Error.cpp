@@ -6,19 +6,32 @@ namespace Orrin {
 
 std::string_view ErrorKindName(ErrorKind kind) {
     switch (kind) {
-        case ErrorKind::Argument: return "ArgumentError";
-        case ErrorKind::ArgumentNull: return "ArgumentNullError";
-        case ErrorKind::ArgumentRange: return "ArgumentRangeError";
-        case ErrorKind::IndexRange: return "IndexRangeError";
-        case ErrorKind::InvalidOperation: return "InvalidOperation";
-        case ErrorKind::InvalidCast: return "InvalidCast";
-        case ErrorKind::MissingObject: return "MissingObject";
-        case ErrorKind::DivideByZero: return "DivideByZero";
-        case ErrorKind::Overflow: return "Overflow";
-        case ErrorKind::Format: return "FormatError";
-        case ErrorKind::IO: return "IOError";
-        case ErrorKind::NotSupported: return "NotSupported";
-        case ErrorKind::Script: return "ScriptError";
+        case ErrorKind::Argument:
+            return "ArgumentError";
+        case ErrorKind::ArgumentNull:
+            return "ArgumentNullError";
+        case ErrorKind::ArgumentRange:
+            return "ArgumentRangeError";
+        case ErrorKind::IndexRange:
+            return "IndexRangeError";
+        case ErrorKind::InvalidOperation:
+            return "InvalidOperation";
+        case ErrorKind::InvalidCast:
+            return "InvalidCast";
+        case ErrorKind::MissingObject:
+            return "MissingObject";
+        case ErrorKind::DivideByZero:
+            return "DivideByZero";
+        case ErrorKind::Overflow:
+            return "Overflow";
+        case ErrorKind::Format:
+            return "FormatError";
+        case ErrorKind::IO:
+            return "IOError";
+        case ErrorKind::NotSupported:
+            return "NotSupported";
+        case ErrorKind::Script:
+            return "ScriptError";
     }
     return "Error";
 }
@@ -28,9 +41,13 @@ Error::Error(ErrorKind kind, const std::string& message)
       m_kind(kind),
       m_message(message) {}
 
-std::string Error::Describe() const { return what(); }
+std::string Error::Describe() const {
+    return what();
+}
 
-void Throw(ErrorKind kind, const std::string& message) { throw Error(kind, message); }
+void Throw(ErrorKind kind, const std::string& message) {
+    throw Error(kind, message);
+}
 
 void ThrowArgument(std::string_view parameter, std::string_view problem) {
     throw Error(ErrorKind::Argument, fmt::format("{} (parameter '{}')", problem, parameter));
@@ -42,10 +59,10 @@ void ThrowArgumentNull(std::string_view parameter) {
 }
 
 void ThrowArgumentRange(std::string_view parameter, std::string_view problem) {
-    throw Error(ErrorKind::ArgumentRange,
-                fmt::format("{} (parameter '{}')",
-                            problem.empty() ? std::string_view("out of range") : problem,
-                            parameter));
+    throw Error(
+        ErrorKind::ArgumentRange,
+        fmt::format("{} (parameter '{}')",
+                    problem.empty() ? std::string_view("out of range") : problem, parameter));
 }
 
 void ThrowIndex(long long index, long long count) {
@@ -53,6 +70,8 @@ void ThrowIndex(long long index, long long count) {
                 fmt::format("index {} is outside 0 to {}", index, count - 1));
 }
 
-std::string DescribeException(const std::exception& error) { return error.what(); }
+std::string DescribeException(const std::exception& error) {
+    return error.what();
+}
 
 }  // namespace Orrin

@@ -8,19 +8,19 @@
 namespace Orrin {
 
 enum class ErrorKind {
-    Argument,         // a value that the operation cannot take
-    ArgumentNull,     // a required value that is absent
-    ArgumentRange,    // a number outside what the operation takes
-    IndexRange,       // an index past the end of a container
-    InvalidOperation, // the object is not in a state that allows the call
-    InvalidCast,      // a value of another type than the one asked for
-    MissingObject,    // a handle whose object was destroyed, or never was
+    Argument,          // a value that the operation cannot take
+    ArgumentNull,      // a required value that is absent
+    ArgumentRange,     // a number outside what the operation takes
+    IndexRange,        // an index past the end of a container
+    InvalidOperation,  // the object is not in a state that allows the call
+    InvalidCast,       // a value of another type than the one asked for
+    MissingObject,     // a handle whose object was destroyed, or never was
     DivideByZero,
     Overflow,
-    Format,           // malformed text: a number, a template, a markup
-    IO,               // a file or a peer failed
+    Format,  // malformed text: a number, a template, a markup
+    IO,      // a file or a peer failed
     NotSupported,
-    Script,           // an error raised by a script
+    Script,  // an error raised by a script
 };
 
 /// The name under which a kind is rendered: "ArgumentError", "MissingObject" and so on.

@@ -47,6 +47,31 @@ struct IsValueType<Orrin::Rect> : std::true_type {};
 template <class T>
 struct IsSharedType : std::false_type {};
 
+/// A shared native (a container, a curve) as a parameter or result: the holder itself, so that
+/// a script and native code see one live value. A handle of a subclass is accepted.
+template <class T>
+struct Convert<std::shared_ptr<T>, std::enable_if_t<IsSharedType<T>::value>> {
+    static std::shared_ptr<T> Check(lua_State* L, int i) {
+        if (lua_isnoneornil(L, i)) {
+            return nullptr;
+        }
+        const ClassInfo& cls = ClassFor<T>(L);
+        const ClassInfo* given = BoxClass(L, i);
+        if (given == nullptr || given->kind != BoxKind::Shared || !given->IsA(&cls)) {
+            ThrowArgType(i, cls.name);
+        }
+        return std::static_pointer_cast<T>(static_cast<SharedBox*>(lua_touserdata(L, i))->held);
+    }
+    static void Push(lua_State* L, const std::shared_ptr<T>& v) {
+        PushShared(L, v, ClassFor<T>(L));
+    }
+    static bool Matches(lua_State* L, int i) {
+        const ClassInfo* given = BoxClass(L, i);
+        const ClassInfo* cls = TryClassFor<T>(L);
+        return lua_isnil(L, i) || (given && cls && given->IsA(cls));
+    }
+};
+
 using Thunk = int (*)(lua_State* state, const void* data);
 
 /// One form of a script function.

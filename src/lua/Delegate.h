@@ -154,13 +154,22 @@ private:
 
 }  // namespace Detail
 
-/// Converts the script value at `index` to a callback of type C, with its operation code.
+/// The delegate bridge as bindings call it: `checkDelegate(l, p, ua)` converts the script
+/// value at `p` into the callback `ua` of exactly type C and returns the operation code
+/// (0 set, 1 add, 2 remove). Accepted: nil (no callback), a function, {"+=", f} or {"-=", f},
+/// and a callback object of type C that native code handed to the script.
+struct LuaDelegation {
+    template <class C>
+    static int checkDelegate(lua_State* l, int p, C& ua);
+};
+
 template <class C>
-C CheckDelegate(lua_State* L, int index, DelegateOp& op) {
-    op = DelegateOp::Set;
+int LuaDelegation::checkDelegate(lua_State* L, int index, C& ua) {
+    DelegateOp op = DelegateOp::Set;
+    ua = C();
     int type = lua_type(L, index);
     if (type == LUA_TNIL) {
-        return C();
+        return static_cast<int>(op);
     }
     int functionIndex = index;
     if (type == LUA_TTABLE) {
@@ -168,24 +177,31 @@ C CheckDelegate(lua_State* L, int index, DelegateOp& op) {
         functionIndex = lua_gettop(L);
     } else if (type == LUA_TUSERDATA) {
         auto body = Detail::CallbackFromBox(L, index, typeid(C));
-        return C(std::static_pointer_cast<typename C::Body>(body));
+        ua = C(std::static_pointer_cast<typename C::Body>(body));
+        return static_cast<int>(op);
     } else if (type != LUA_TFUNCTION) {
         Detail::ThrowInvalidDelegate();
     }
     std::shared_ptr<DelegateRecord> record;
     std::shared_ptr<void> found = Detail::FindDelegate(L, functionIndex, typeid(C), record);
-    if (found) {
-        if (functionIndex != index) {
-            lua_pop(L, 1);
-        }
-        return C(std::static_pointer_cast<typename C::Body>(found));
+    if (!found) {
+        auto body = std::make_shared<Detail::ScriptBody<C, typename C::Signature>>(record);
+        Detail::ListDelegate(L, functionIndex, record, body, typeid(C));
+        found = body;
     }
-    auto body = std::make_shared<Detail::ScriptBody<C, typename C::Signature>>(record);
-    Detail::ListDelegate(L, functionIndex, record, body, typeid(C));
     if (functionIndex != index) {
         lua_pop(L, 1);
     }
-    return C(std::static_pointer_cast<typename C::Body>(body));
+    ua = C(std::static_pointer_cast<typename C::Body>(found));
+    return static_cast<int>(op);
+}
+
+/// The same, with the code as a `DelegateOp`.
+template <class C>
+C CheckDelegate(lua_State* L, int index, DelegateOp& op) {
+    C callback;
+    op = static_cast<DelegateOp>(LuaDelegation::checkDelegate(L, index, callback));
+    return callback;
 }
 
 template <class C>

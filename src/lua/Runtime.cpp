@@ -5,8 +5,8 @@
 #include "host/platform/Log.h"
 #include "lua/Class.h"
 #include "lua/Lua.h"
-#include "lua/Stack.h"
 #include "lua/ScriptRoutine.h"
+#include "lua/Stack.h"
 #include "lua/ValueForms.h"
 
 #include <fmt/format.h>
@@ -159,6 +159,23 @@ int ReportError(lua_State* L) {
     Orrin::Log::Error(text);
     lua_pushstring(L, text.c_str());
     return 1;
+}
+
+/// print(...): one log line, the arguments' text forms joined by tabs.
+int Print(lua_State* L) {
+    int count = lua_gettop(L);
+    std::string line;
+    for (int i = 1; i <= count; ++i) {
+        std::size_t length = 0;
+        const char* text = luaL_tolstring(L, i, &length);
+        if (i > 1) {
+            line += '\t';
+        }
+        line.append(text, length);
+        lua_pop(L, 1);
+    }
+    Orrin::Log::Info(line);
+    return 0;
 }
 
 /// debug.setmetatable must not give a foreign value the layout promise of our metatables.
@@ -359,6 +376,8 @@ lua_State* Open() {
 
     lua_pushcfunction(L, &Import);
     lua_setglobal(L, "import");
+    lua_pushcfunction(L, &Print);
+    lua_setglobal(L, "print");
     InstallSearcher(L);
 
     {

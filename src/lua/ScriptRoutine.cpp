@@ -90,14 +90,17 @@ std::unique_ptr<Orrin::RoutineBody> ScriptRoutine(lua_State* state, int index, i
 void BindWaits(lua_State* state) {
     // One value class for every wait; the constructors say which one.
     Class<Orrin::Wait>(state, "Orrin.Wait");
-    Lua::Class<WaitForSecondsTag>(state, "Orrin.WaitForSeconds")
-        .Constructor(+[](double seconds) { return Orrin::Seconds(seconds); });
+    Lua::Class<WaitForSecondsTag>(state, "Orrin.WaitForSeconds").Constructor(+[](double seconds) {
+        return Orrin::Seconds(seconds);
+    });
     Lua::Class<WaitForSecondsRealtimeTag>(state, "Orrin.WaitForSecondsRealtime")
         .Constructor(+[](double seconds) { return Orrin::RealtimeSeconds(seconds); });
-    Lua::Class<WaitForEndOfFrameTag>(state, "Orrin.WaitForEndOfFrame")
-        .Constructor(+[] { return Orrin::EndOfFrame(); });
-    Lua::Class<WaitForFixedUpdateTag>(state, "Orrin.WaitForFixedUpdate")
-        .Constructor(+[] { return Orrin::FixedStep(); });
+    Lua::Class<WaitForEndOfFrameTag>(state, "Orrin.WaitForEndOfFrame").Constructor(+[] {
+        return Orrin::EndOfFrame();
+    });
+    Lua::Class<WaitForFixedUpdateTag>(state, "Orrin.WaitForFixedUpdate").Constructor(+[] {
+        return Orrin::FixedStep();
+    });
 }
 
 }  // namespace Lua

@@ -42,6 +42,17 @@ TEST(HandleTest, TestsFalseAndThrowsOnceDestroyedButStaysAKey) {
     EXPECT_EQ(Ref<Thing>().TryGet(), nullptr);
 }
 
+TEST(HandleTest, ADestroyedObjectOutlivingItsLastHandleCanStillBeNamed) {
+    auto* thing = new Thing;
+    Ref<Thing>* first = new Ref<Thing>(thing);
+    thing->Kill();
+    delete first;  // the last handle goes while the object's memory lives on
+    Ref<Thing> again(thing);
+    EXPECT_TRUE(again.destroyed());
+    again = nullptr;
+    delete thing;
+}
+
 TEST(HandleTest, AHandleToAPartKeepsItsAnchorAlive) {
     Asset::deleted = 0;
     auto* asset = new Asset;

@@ -11,6 +11,7 @@
 
 namespace Orrin {
 
+class Collider;
 class SceneObject;
 class Transform;
 
@@ -53,6 +54,12 @@ public:
     virtual void OnRectTransformDimensionsChange() {}
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    /// Trigger contacts, reported after a physics step to every component of the objects of
+    /// both colliders (and of the bodies carrying them): `other` entered, is still inside, or
+    /// left. `other` is alive for the call; do not keep the reference.
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
     /// A text message sent to this object (from another thread, the Java side, or scripts).
     /// Returns true when the component has a handler of that name.
     virtual bool OnMessage(std::string_view method, const std::string& text) { return false; }

@@ -160,7 +160,19 @@ void Transform::MarkDirty() {
     for (Transform* child : m_children) {
         child->MarkDirty();
     }
+    // Index walk: a watcher may add or remove watchers.
+    for (std::size_t i = 0; i < m_watchers.size(); ++i) {
+        m_watchers[i]->OnTransformChanged(*this);
+    }
     OnPlacementChanged();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    m_watchers.push_back(&watcher);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    std::erase(m_watchers, &watcher);
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
@@ -326,6 +338,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     m_localScale = other.m_localScale;
     m_parent = other.m_parent;
     m_children = other.m_children;
+    m_watchers = std::move(const_cast<Transform&>(other).m_watchers);
     for (Transform* child : m_children) {
         child->m_parent = this;
     }

@@ -20,6 +20,18 @@ class Fields;
 
 enum class Space { World = 0, Self = 1 };
 
+class Transform;
+
+/// Told when the world placement of a watched transform may have changed: its own placement,
+/// an ancestor's, or its parent. A watcher stops watching before it dies.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform : public Component {
     ORRIN_OBJECT(Transform, Component)
 public:
@@ -85,6 +97,11 @@ public:
     bool hasChanged() const { return m_hasChanged; }
     void setHasChanged(bool changed) { m_hasChanged = changed; }
 
+    /// Watchers are told of every change of world placement, in the order they were added.
+    /// They are kept when the transform is turned into a rect transform.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 protected:
     /// The rect transform takes over the placement of the plain one it replaces.
     void CopyPlacementFrom(const Transform& other);
@@ -109,6 +126,7 @@ private:
     Vector3 m_localScale{1, 1, 1};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    std::vector<TransformWatcher*> m_watchers;
     mutable glm::mat4 m_world{1.0f};
     mutable bool m_worldDirty = true;
     bool m_hasChanged = true;

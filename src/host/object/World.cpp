@@ -508,6 +508,30 @@ Scene& World::persistentScene() {
     return *m_persistent;
 }
 
+void World::Broadcast(const std::function<void(Component&)>& hook) {
+    std::vector<Ref<Component>> targets;
+    auto collect = [&](Scene& scene) {
+        for (SceneObject* root : scene.GetRootObjects()) {
+            std::vector<Component*> found;
+            root->GetComponentsInChildren(Component::StaticType(), false, found);
+            for (Component* c : found) {
+                if (c->isActiveAndEnabled() && !dynamic_cast<Transform*>(c)) {
+                    targets.emplace_back(c);
+                }
+            }
+        }
+    };
+    for (auto& scene : m_scenes) {
+        collect(*scene);
+    }
+    collect(*m_persistent);
+    for (auto& ref : targets) {
+        if (Component* c = ref.TryGet(); c && c->isActiveAndEnabled()) {
+            Guard(c, [&] { hook(*c); });
+        }
+    }
+}
+
 // ---- Messages ---------------------------------------------------------------------------------
 
 void World::PostMessage(std::string objectName, std::string method, std::string text) {

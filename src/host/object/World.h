@@ -89,6 +89,10 @@ public:
     Scene& persistentScene();
     Event<SceneUnloaded>& sceneUnloaded() { return m_sceneUnloaded; }
 
+    /// Calls `hook` on every enabled component of every active object of the loaded scenes,
+    /// inside the wall (application pause, focus and quit reach components this way).
+    void Broadcast(const std::function<void(Component&)>& hook);
+
     /// Text messages to a method of a named scene object, queued from any thread and delivered
     /// in order at the start of the next frame.
     void PostMessage(std::string objectName, std::string method, std::string text);

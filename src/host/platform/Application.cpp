@@ -77,7 +77,9 @@ NetworkReachability Application::internetReachability() {
     return DeviceInfo::current().internetReachability;
 }
 
-SystemLanguage Application::systemLanguage() { return DeviceInfo::current().systemLanguage; }
+SystemLanguage Application::systemLanguage() {
+    return DeviceInfo::current().systemLanguage;
+}
 
 bool Application::runInBackground() {
     return State().runInBackground;

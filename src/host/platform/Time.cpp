@@ -153,6 +153,9 @@ double Time::timeAsDouble() {
 float Time::unscaledTime() {
     return static_cast<float>(State().unscaledTime);
 }
+double Time::unscaledTimeAsDouble() {
+    return State().unscaledTime;
+}
 float Time::realtimeSinceStartup() {
     return static_cast<float>(State().Now());
 }

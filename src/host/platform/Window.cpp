@@ -124,6 +124,7 @@ void Window::Open(const WindowOptions& options) {
         state.Release();
         Throw(ErrorKind::InvalidOperation, "cannot open the window: " + reason);
     }
+    PinModulesLoadedSince(state.modulesBeforeVideo);
 }
 
 bool Window::IsOpen() {

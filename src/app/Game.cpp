@@ -1,0 +1,75 @@
+#include "app/Game.h"
+
+#include "base/Services.h"
+#include "core/script/DorvaLua.h"
+#include "core/script/LuaManager.h"
+#include "host/object/Fields.h"
+#include "host/object/SceneObject.h"
+#include "host/platform/Application.h"
+#include "host/platform/Input.h"
+#include "host/platform/Log.h"
+#include "host/platform/Screen.h"
+#include "host/platform/Time.h"
+
+namespace Dorva {
+
+namespace {
+struct GameState {
+    bool running = false;
+    Orrin::Ref<Game> instance;
+};
+GameState& State() {
+    return Orrin::Services::Get<GameState>();
+}
+}  // namespace
+
+ORRIN_DEFINE_TYPE(Game, "Game")
+
+bool Game::s_isRunGame() {
+    return State().running;
+}
+Game* Game::Instance() {
+    return State().instance.TryGet();
+}
+
+void Game::Awake() {
+    State().instance = this;
+}
+
+void Game::Start() {
+    Orrin::Time::setTargetFrameRate(30);
+    Orrin::Screen::setSleepTimeout(Orrin::SleepTimeout::NeverSleep);
+    LuaManager::GetLuaManager().InitLuaVM();
+    if (Orrin::SceneObject* keep = Orrin::SceneObject::Find("DontDestroy")) {
+        Orrin::Object::DontDestroyOnLoad(keep);
+    }
+    State().running = true;
+}
+
+void Game::Update() {
+    if (Orrin::Input::GetKeyDown(Orrin::KeyCode::Escape) ||
+        Orrin::Input::GetKeyDown(Orrin::KeyCode::Home)) {
+        OnBackKey();
+    }
+}
+
+void Game::OnBackKey() {
+    Lua::Table backKeys = DorvaLua::GetTable("BackKeyMgr");
+    bool handled = false;
+    if (backKeys) {
+        Orrin::Value result = DorvaLua::CallMethod(backKeys, "OnClickBackKey");
+        handled = result.kind() == Orrin::ValueKind::Bool ? result.AsBool() : !result.isNil();
+    }
+    if (!handled) {
+        // The SDK's exit dialog; without the SDK the back key quits.
+        Orrin::Application::Quit(0);
+    }
+}
+
+void Game::OnDisable() {
+    State().running = false;
+}
+
+void Game::OnDestroy() {}
+
+}  // namespace Dorva

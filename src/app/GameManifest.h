@@ -1,0 +1,28 @@
+#pragma once
+// game.json: what a game folder says about itself. Every field is optional.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Dorva {
+
+struct GameManifest {
+    std::string packageName = "com.dorva.game";
+    std::string version = "1.0";
+    std::string productName = "Dorva";
+    std::map<std::string, std::string> metaData;
+    /// Named secrets and keys of the game (the script key, the attribution key).
+    std::map<std::string, std::string> keys;
+    /// Layer names by number, 0 to 31.
+    std::map<int, std::string> layers;
+    std::vector<std::string> tags;
+    std::string firstScene;
+    std::vector<std::string> bundles;
+    std::vector<std::string> javaClasses;
+
+    /// Reads `folder`/game.json; a missing file gives the defaults. Throws a `Format` error
+    /// naming the file, the field and what was expected.
+    static GameManifest Read(const std::string& folder);
+};
+
+}  // namespace Dorva

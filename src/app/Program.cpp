@@ -1,0 +1,93 @@
+#include "app/Program.h"
+
+#include "app/Client.h"
+#include "base/Error.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+
+namespace Dorva {
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex kSize(R"((\d{1,5})x(\d{1,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, kSize)) {
+        return false;
+    }
+    width = std::stoi(match[1]);
+    height = std::stoi(match[2]);
+    return true;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    CLI::App app("Dorva: the native client of the game.", "dorva");
+    app.require_subcommand(1);
+
+    PlayOptions play;
+    std::string size;
+    int frames = -1;
+    CLI::App* playCommand = app.add_subcommand("play", "Play a game folder or package.");
+    playCommand->add_option("game", play.game, "The game folder or package")->required();
+    playCommand->add_flag("--headless", play.headless,
+                          "No display and no sound device; time steps by exactly 1/30 s");
+    playCommand->add_option("--frames", frames, "Stop after this many frames")
+        ->check(CLI::PositiveNumber);
+    playCommand->add_option("--size", size, "The window or render size, WxH (1280x720)");
+    playCommand->add_option("--data", play.dataFolder, "The writable folder");
+    playCommand->add_option("--seed", play.seed, "The seed of random numbers");
+    playCommand->add_option("--input", play.inputFile, "Touches, keys, pause and focus by frame");
+    playCommand->add_option("--device", play.deviceFile, "A device description replacing this one");
+    playCommand->add_option("--screenshot", play.screenshot, "Save the last frame as PNG");
+    playCommand->add_flag("--fail-on-error", play.failOnError,
+                          "Exit with 1 once an error was logged");
+
+    PackOptions pack;
+    CLI::App* packCommand = app.add_subcommand("pack", "Pack a game folder into a package.");
+    packCommand->add_option("game", pack.game, "The game folder")->required();
+    packCommand->add_option("out", pack.out, "The package folder to write")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        std::fputs(app.help("", CLI::AppFormatMode::All).c_str(), stdout);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "dorva: %s (see dorva --help)\n", error.what());
+        return kBadInput;
+    }
+
+    try {
+        if (*packCommand) {
+            Orrin::Throw(Orrin::ErrorKind::NotSupported, "dorva pack: packing is not built yet");
+        }
+        if (frames > 0) {
+            play.frames = frames;
+        }
+        if (!size.empty() && !ParseSize(size, play.width, play.height)) {
+            std::fprintf(stderr, "dorva: --size %s: expected WxH, such as 1280x720\n",
+                         size.c_str());
+            return kBadInput;
+        }
+        Client client(play);
+        return client.Run();
+    } catch (const std::exception& error) {
+        auto* known = dynamic_cast<const Orrin::Error*>(&error);
+        std::fprintf(stderr, "dorva: %s\n",
+                     known ? known->message().c_str() : Orrin::DescribeException(error).c_str());
+        return kBadInput;
+    }
+}
+
+}  // namespace Dorva

@@ -1,0 +1,97 @@
+#include "app/GameManifest.h"
+#include "base/Error.h"
+#include "host/platform/Log.h"
+#include "support/ClientFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace Dorva;
+
+namespace {
+class ClientTest : public Testing::ClientFixture {};
+}  // namespace
+
+TEST_F(ClientTest, TheEntryModuleRunsAndPrintsALine) {
+    SetEntry("print('booted', 1 + 1)");
+    Boot();
+    Frames(1);  // the start-up component starts the scripts in the first frame
+    EXPECT_NE(std::find(lines().begin(), lines().end(), "booted\t2"), lines().end());
+}
+
+TEST_F(ClientTest, ModulesLoadFromTheGameAndAScriptErrorIsLoggedNotFatal) {
+    AddFile("Lua/Game/Util.lua", "return { answer = 42 }");
+    SetEntry("local util = require('Game.Util'); answer = util.answer; error('on purpose')");
+    ExpectLogged("on purpose");
+    Boot();
+    Frames(1);
+    EXPECT_EQ(EvalInt("answer"), 42);
+    Frames(3);
+    EXPECT_EQ(client->framesRun(), 4);
+}
+
+TEST_F(ClientTest, FramesStopAfterTheCountAskedFor) {
+    PlayOptions options;
+    options.frames = 4;
+    Boot(options);
+    EXPECT_EQ(client->Run(), 0);
+    EXPECT_EQ(client->framesRun(), 4);
+}
+
+TEST_F(ClientTest, FailOnErrorTurnsALoggedErrorIntoExitCodeOne) {
+    SetEntry("error('broken')");
+    ExpectLogged("broken");
+    PlayOptions options;
+    options.frames = 1;
+    options.failOnError = true;
+    Boot(options);
+    EXPECT_EQ(client->Run(), 1);
+}
+
+TEST(GameManifestTest, AMalformedManifestNamesTheFileAndTheField) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{\"package\": 5}", "game.json: package: expected a text"},
+        {"{\"layers\": {\"40\": \"Far\"}}", "game.json: layers.40: expected a layer number"},
+        {"{\"tags\": [\"a\", 3]}", "game.json: tags[1]: expected a text"},
+        {"{\"colour\": 1}", "game.json: colour: unknown field"},
+        {"[1, 2", "game.json: (top): the file is not valid JSON"},
+    };
+    auto folder = std::filesystem::temp_directory_path() / "dorva-manifest-test";
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        std::ofstream(folder / "game.json") << c.json;
+        try {
+            GameManifest::Read(folder.string());
+            ADD_FAILURE() << c.json;
+        } catch (const Orrin::Error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+                << error.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ClientLifetimeTest, TwoClientsOneAfterTheOtherShareNothing) {
+    for (int round = 0; round < 2; ++round) {
+        auto folder =
+            std::filesystem::temp_directory_path() / ("dorva-two-" + std::to_string(round));
+        std::filesystem::create_directories(folder / "Resources/Launch");
+        std::ofstream(folder / "Resources/Launch/PreLauncher.lua")
+            << "assert(shared == nil); shared = true";
+        PlayOptions options;
+        options.game = folder.string();
+        options.headless = true;
+        options.frames = 2;
+        options.dataFolder = (folder / "data").string();
+        Client client(options);
+        EXPECT_EQ(client.Run(), 0);
+        EXPECT_EQ(client.framesRun(), 2);
+        std::filesystem::remove_all(folder);
+    }
+}
