@@ -9,15 +9,19 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "host/animation/Animation.h"
 #include "host/audio/AudioMixer.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/physics/Physics.h"
-#include "host/tween/Tweens.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
 #include "host/platform/Time.h"
+#include "host/platform/Window.h"
+#include "host/render/Graphics.h"
+#include "host/render/ScreenCapture.h"
+#include "host/tween/Tweens.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
@@ -111,6 +115,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     }
     Orrin::AudioMixer::Install();
     Orrin::Physics::Install();
+    Orrin::Animation::Install();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {
@@ -202,10 +207,19 @@ bool Client::RunFrame() {
     times.fixedDeltaTime = Orrin::Time::fixedDeltaTime();
     times.maximumDeltaTime = Orrin::Time::maximumDeltaTime();
     Orrin::World::Current().RunFrame(times);
-    Orrin::PlatformSession::EndFrame();
     ++m_framesRun;
-    return !Orrin::Application::isQuitting() &&
-           !(m_options.frames && m_framesRun >= *m_options.frames);
+    bool over =
+        Orrin::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames);
+    if (over && !m_options.screenshot.empty()) {
+        Orrin::Window::EnsureContext();
+        Orrin::ScreenCapture::CaptureScreenshot(m_options.screenshot);
+    }
+    if (Orrin::Window::HasContext() && !Orrin::Window::headless()) {
+        Orrin::Graphics::PresentScreenSurface();
+        Orrin::Window::SwapBuffers();
+    }
+    Orrin::PlatformSession::EndFrame();
+    return !over;
 }
 
 int Client::Run() {

@@ -643,6 +643,7 @@ public:
     /// A constructor form taking A...
     template <class... A>
     Class& Constructor() {
+        m_constructed = true;
         Form form;
         form.count = Detail::FormInfo<Detail::Pack<A...>>::count;
         form.minimum = Detail::FormInfo<Detail::Pack<A...>>::minimum;
@@ -654,6 +655,7 @@ public:
     /// A constructor form made by a function that returns the new instance.
     template <class F>
     Class& Constructor(F factory) {
+        m_constructed = true;
         Form form;
         using Args = typename Detail::Shape<F>::template Args<Detail::Pack>;
         form.count = Detail::FormInfo<Args>::count;
@@ -730,6 +732,7 @@ private:
     }
 
     ClassBuilder m_builder;
+    bool m_constructed = false;
 };
 
 /// An enumeration: a plain table of value names to integers.

@@ -11,6 +11,7 @@
 
 namespace Orrin {
 
+class AnimationEvent;
 class Collider;
 class SceneObject;
 class Transform;
@@ -63,6 +64,10 @@ public:
     /// A text message sent to this object (from another thread, the Java side, or scripts).
     /// Returns true when the component has a handler of that name.
     virtual bool OnMessage(std::string_view method, const std::string& text) { return false; }
+    /// An event of an animation clip, reached by the animator or animation on this object.
+    /// Returns true when the component handles the event's function; a component that does not
+    /// is offered the event as a message instead (`OnMessage` with the string parameter).
+    virtual bool OnAnimationEvent(const AnimationEvent& event) { return false; }
 
 protected:
     Component();

@@ -276,8 +276,8 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
         }
     }
     std::sort(m_items.begin(), m_items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.renderer->sortingLayerID() != b.renderer->sortingLayerID()) {
-            return a.renderer->sortingLayerID() < b.renderer->sortingLayerID();
+        if (a.renderer->sortingLayerValue() != b.renderer->sortingLayerValue()) {
+            return a.renderer->sortingLayerValue() < b.renderer->sortingLayerValue();
         }
         if (a.renderer->sortingOrder() != b.renderer->sortingOrder()) {
             return a.renderer->sortingOrder() < b.renderer->sortingOrder();

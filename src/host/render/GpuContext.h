@@ -26,7 +26,8 @@ public:
     static bool Ready();
     /// Changes when the context is lost or replaced.
     static std::uint32_t generation();
-    /// Called by the owner of the context before it destroys it.
+    /// For an owner that destroys the context while the host runs: every GPU name it gave
+    /// becomes stale, and the next drawing makes them anew.
     static void Lost();
 
     /// Whether a name belongs to the current context.

@@ -6,6 +6,7 @@
 #include "host/object/Transform.h"
 #include "host/object/World.h"
 #include "host/render/Mesh.h"
+#include "host/render/SortingLayer.h"
 
 #include <algorithm>
 
@@ -47,6 +48,27 @@ void Renderer::Deactivated() {
         m_visible = false;
         m_seenFrame = 0;
     }
+}
+
+void Renderer::setSortingLayerID(int id) {
+    m_sortingLayerId = id;
+    m_sortingLayersVersion = 0;
+}
+
+int Renderer::sortingLayerValue() {
+    if (m_sortingLayersVersion != SortingLayer::version()) {
+        m_sortingLayerValue = SortingLayer::GetLayerValueFromID(m_sortingLayerId);
+        m_sortingLayersVersion = SortingLayer::version();
+    }
+    return m_sortingLayerValue;
+}
+
+std::string Renderer::sortingLayerName() const {
+    return SortingLayer::IDToName(m_sortingLayerId);
+}
+
+void Renderer::setSortingLayerName(std::string_view name) {
+    setSortingLayerID(SortingLayer::NameToID(name));
 }
 
 void Renderer::setSharedMaterials(std::vector<Shared<Material>> materials) {

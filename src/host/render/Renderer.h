@@ -39,7 +39,11 @@ public:
     const MaterialPropertyBlock& propertyBlock() const { return m_block; }
 
     int sortingLayerID() const { return m_sortingLayerId; }
-    void setSortingLayerID(int id) { m_sortingLayerId = id; }
+    void setSortingLayerID(int id);
+    std::string sortingLayerName() const;
+    void setSortingLayerName(std::string_view name);
+    /// The layer's drawing position, kept for sorting.
+    int sortingLayerValue();
     int sortingOrder() const { return m_sortingOrder; }
     void setSortingOrder(int order) { m_sortingOrder = order; }
 
@@ -79,6 +83,8 @@ private:
     std::vector<bool> m_owned;  // entry i is this renderer's own copy
     MaterialPropertyBlock m_block;
     int m_sortingLayerId = 0;
+    int m_sortingLayerValue = 0;
+    unsigned m_sortingLayersVersion = 0;
     int m_sortingOrder = 0;
     bool m_visible = false;
     std::uint64_t m_seenFrame = 0;

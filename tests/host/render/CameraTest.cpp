@@ -19,6 +19,7 @@
 #include "host/render/ScreenCapture.h"
 #include "host/render/Shader.h"
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/render/SortingLayer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture2D.h"
 #include "host/render/TrailRenderer.h"
@@ -473,4 +474,27 @@ TEST_F(CameraTest, SkyboxCamerasDrawTheSkyBehindEverything) {
     sky->Lerp(*day, *night, 0.5f);
     Frames(1);
     EXPECT_TRUE(Near(Pixel(2, 2), {0, 128, 128, 255}));
+}
+
+TEST_F(CameraTest, SortingLayersDrawInTheirDefinedOrder) {
+    MakeCamera("camera", {0, 0, -3});
+    auto fade = Shader::Create(FlatShader("queue Transparent\nproperty _Color color 1 1 1 1\n"
+                                          "pass\nzwrite off\nztest always",
+                                          "uniform vec4 _Color;", "color = _Color;"),
+                               "layered.shader");
+    auto& red = MakeQuad("red", {0, 0, 1}, {1, 0, 0, 1}, 3);
+    auto& green = MakeQuad("green", {0, 0, 0}, {0, 1, 0, 1}, 3);
+    red.sharedMaterial()->setShader(fade);
+    green.sharedMaterial()->setShader(fade);
+    SortingLayer::Define({"Back", "Default", "Front"});
+    green.setSortingLayerName("Back");
+    red.setSortingLayerName("Front");
+    EXPECT_EQ(red.sortingLayerName(), "Front");
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255})) << "the front layer draws last";
+
+    SortingLayer::Define({"Front", "Default", "Back"});  // the order changes, the ids stay
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(16, 16), {0, 255, 0, 255}));
+    EXPECT_EQ(SortingLayer::NameToID("Nowhere"), 0);
 }
