@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace Orrin {
@@ -32,7 +34,10 @@ void ReadContext::Fail(std::string_view expected, const Value& got) const {
 }
 
 void ReadContext::Fail(std::string_view problem) const {
-    std::string where = Where();
+    FailAt(Where(), problem);
+}
+
+void ReadContext::FailAt(std::string_view where, std::string_view problem) const {
     Throw(ErrorKind::Format, where.empty() ? fmt::format("{}: {}", file, problem)
                                            : fmt::format("{}: {}: {}", file, where, problem));
 }
@@ -50,8 +55,16 @@ Mortal* CopyContext::Remap(Mortal* original) const {
     if (original == nullptr) {
         return nullptr;
     }
-    auto it = m_map.find(original->lifeBlock());
-    return it == m_map.end() ? original : it->second;
+    if (!m_sorted) {
+        std::sort(m_pairs.begin(), m_pairs.end(),
+                  [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+        m_sorted = true;
+    }
+    const LifeBlock* block = original->lifeBlock();
+    auto it = std::lower_bound(
+        m_pairs.begin(), m_pairs.end(), block,
+        [](const auto& pair, const LifeBlock* key) { return std::less<>()(pair.first, key); });
+    return it != m_pairs.end() && it->first == block ? it->second : original;
 }
 
 // ---- Plain values -----------------------------------------------------------------------------
@@ -334,15 +347,13 @@ Value WriteReference(const Mortal* object, WriteContext& context) {
 namespace {
 template <class F>
 void ForEachField(const TypeInfo& type, F&& visit) {
-    // Bases first, so that a record reads in declaration order from the top.
-    std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* at = &type; at; at = at->base()) {
-        chain.push_back(at);
+    // Bases first, so that fields read in declaration order from the top. Recursion rather than
+    // a list of the chain: this runs for every component of every copy.
+    if (const TypeInfo* base = type.base()) {
+        ForEachField(*base, visit);
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (const auto& field : (*it)->ownFields()) {
-            visit(*field);
-        }
+    for (const auto& field : type.ownFields()) {
+        visit(*field);
     }
 }
 }  // namespace
@@ -362,6 +373,7 @@ void ReadObjectFields(Object& object, const Value& node, ReadContext& context) {
 }
 
 Value WriteObjectFields(const Object& object, WriteContext& context) {
+    const_cast<Object&>(object).OnBeforeWrite();
     auto map = std::make_shared<ValueMap>();
     ForEachField(object.type(), [&](const FieldInfo& field) {
         map->Set(Value(field.name()),
@@ -374,6 +386,172 @@ void CopyObjectFields(const Object& from, Object& to, CopyContext& context) {
     ForEachField(from.type(), [&](const FieldInfo& field) {
         field.type().Copy(field.AddressIn(const_cast<Object&>(from)), field.AddressIn(to), context);
     });
+}
+
+// ---- Curves -----------------------------------------------------------------------------------
+
+namespace {
+
+struct WrapName {
+    const char* name;
+    WrapMode mode;
+};
+constexpr WrapName kWrapNames[] = {
+    {"Default", WrapMode::Default},   {"Clamp", WrapMode::Clamp},
+    {"Once", WrapMode::Once},         {"Loop", WrapMode::Loop},
+    {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
+
+WrapMode ReadWrapMode(const Value& node, ReadContext& context) {
+    constexpr std::string_view kExpected =
+        "a wrap mode (Default, Clamp, Once, Loop, PingPong or ClampForever)";
+    if (node.isString()) {
+        for (const auto& each : kWrapNames) {
+            if (node.AsString() == each.name) {
+                return each.mode;
+            }
+        }
+    } else if (node.isInteger()) {
+        for (const auto& each : kWrapNames) {
+            if (node.AsInteger() == static_cast<std::int64_t>(each.mode)) {
+                return each.mode;
+            }
+        }
+    }
+    context.Fail(kExpected, node);
+}
+
+Value WriteWrapMode(WrapMode mode) {
+    for (const auto& each : kWrapNames) {
+        if (each.mode == mode) {
+            return Value(each.name);
+        }
+    }
+    return Value(static_cast<std::int32_t>(mode));
+}
+
+float ReadCurveNumber(const Value& node, ReadContext& context) {
+    if (node.isNumber()) {
+        return static_cast<float>(node.AsNumber());
+    }
+    if (node.isString()) {
+        const std::string& text = node.AsString();
+        if (text == "inf" || text == "Infinity") {
+            return std::numeric_limits<float>::infinity();
+        }
+        if (text == "-inf" || text == "-Infinity") {
+            return -std::numeric_limits<float>::infinity();
+        }
+    }
+    context.Fail("a number, \"inf\" or \"-inf\"", node);
+}
+
+Value WriteCurveNumber(float v) {
+    if (std::isinf(v)) {
+        return Value(v > 0 ? "inf" : "-inf");
+    }
+    return Value(std::isnan(v) ? 0.0f : v);
+}
+
+Keyframe ReadKey(const Value& node, ReadContext& context) {
+    Keyframe key;
+    float* parts[] = {&key.time, &key.value, &key.inTangent, &key.outTangent};
+    static const char* const kNames[] = {"time", "value", "inTangent", "outTangent"};
+    if (node.kind() == ValueKind::List) {
+        const auto& items = node.AsList()->items();
+        if (items.size() < 2 || items.size() > 4) {
+            context.Fail("a key [time, value, inTangent, outTangent]", node);
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            context.PushIndex(i);
+            *parts[i] = ReadCurveNumber(items[i], context);
+            context.Pop();
+        }
+    } else if (node.kind() == ValueKind::Map) {
+        const auto& map = *node.AsMap();
+        for (int i = 0; i < 4; ++i) {
+            if (const Value* part = map.Find(Value(kNames[i]))) {
+                context.Push(kNames[i]);
+                *parts[i] = ReadCurveNumber(*part, context);
+                context.Pop();
+            } else if (i < 2) {
+                context.Fail(fmt::format("a key with a \"{}\"", kNames[i]), node);
+            }
+        }
+    } else {
+        context.Fail("a key [time, value, inTangent, outTangent]", node);
+    }
+    if (std::isnan(key.time)) {
+        context.Fail("a key time that is a number", node);
+    }
+    return key;
+}
+
+class CurveType final : public FieldType {
+public:
+    void Read(const Value& node, void* target, ReadContext& context) const override {
+        auto& curve = *static_cast<AnimationCurve*>(target);
+        if (node.isNil()) {
+            return;
+        }
+        if (node.kind() != ValueKind::Map) {
+            context.Fail("a curve {\"keys\": [...]}", node);
+        }
+        const auto& map = *node.AsMap();
+        std::vector<Keyframe> keys;
+        if (const Value* list = map.Find(Value("keys"))) {
+            context.Push("keys");
+            if (list->kind() != ValueKind::List) {
+                context.Fail("a list of keys", *list);
+            }
+            const auto& items = list->AsList()->items();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                context.PushIndex(i);
+                keys.push_back(ReadKey(items[i], context));
+                context.Pop();
+            }
+            context.Pop();
+        }
+        AnimationCurve read(std::move(keys));
+        for (const char* name : {"preWrapMode", "postWrapMode"}) {
+            if (const Value* mode = map.Find(Value(name))) {
+                context.Push(name);
+                WrapMode wrap = ReadWrapMode(*mode, context);
+                context.Pop();
+                if (name[1] == 'r') {
+                    read.setPreWrapMode(wrap);
+                } else {
+                    read.setPostWrapMode(wrap);
+                }
+            }
+        }
+        curve = std::move(read);
+    }
+    Value Write(const void* source, WriteContext&) const override {
+        const auto& curve = *static_cast<const AnimationCurve*>(source);
+        auto keys = std::make_shared<ValueList>();
+        for (const Keyframe& key : curve.keys()) {
+            auto one = std::make_shared<ValueList>();
+            for (float part : {key.time, key.value, key.inTangent, key.outTangent}) {
+                one->Add(WriteCurveNumber(part));
+            }
+            keys->Add(Value(one));
+        }
+        auto map = std::make_shared<ValueMap>();
+        map->Set(Value("keys"), Value(keys));
+        map->Set(Value("preWrapMode"), WriteWrapMode(curve.preWrapMode()));
+        map->Set(Value("postWrapMode"), WriteWrapMode(curve.postWrapMode()));
+        return Value(map);
+    }
+    void Copy(const void* source, void* target, CopyContext&) const override {
+        *static_cast<AnimationCurve*>(target) = *static_cast<const AnimationCurve*>(source);
+    }
+};
+
+}  // namespace
+
+const FieldType& CustomFieldType<AnimationCurve>::Get() {
+    static const CurveType s_type;
+    return s_type;
 }
 
 }  // namespace Orrin

@@ -13,6 +13,7 @@
 // value and throws a `Format` error that names the file, the field path and what was expected.
 #include "base/Handle.h"
 #include "base/Value.h"
+#include "base/math/AnimationCurve.h"
 #include "base/math/Color.h"
 #include "base/math/Rect.h"
 #include "base/math/Vector.h"
@@ -25,7 +26,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace Orrin {
@@ -44,6 +44,8 @@ public:
     /// "file: a.b[2].c: expected a number, got \"x\"".
     [[noreturn]] void Fail(std::string_view expected, const Value& got) const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The same at a field path noted earlier with `Where`, for deferred checks.
+    [[noreturn]] void FailAt(std::string_view where, std::string_view problem) const;
     std::string Where() const;
 
     void Push(std::string_view field) { m_path.emplace_back(field); }
@@ -68,15 +70,21 @@ public:
     std::function<std::string(const Mortal&)> assetPathOf;
 };
 
-/// Maps originals to their copies while a subtree is copied.
+/// Maps originals to their copies while a subtree is copied. All mapping comes before the first
+/// remap: the pairs are kept flat and sorted once.
 class CopyContext {
 public:
-    void Map(const Mortal& original, Mortal& copy) { m_map[original.lifeBlock()] = &copy; }
+    void Reserve(std::size_t count) { m_pairs.reserve(count); }
+    void Map(const Mortal& original, Mortal& copy) {
+        m_pairs.emplace_back(original.lifeBlock(), &copy);
+        m_sorted = false;
+    }
     /// The copy of an object inside the copied subtree, or the object itself.
     Mortal* Remap(Mortal* original) const;
 
 private:
-    std::unordered_map<const LifeBlock*, Mortal*> m_map;
+    mutable std::vector<std::pair<const LifeBlock*, Mortal*>> m_pairs;
+    mutable bool m_sorted = true;
 };
 
 /// How one C++ type is read, written and copied.
@@ -311,11 +319,12 @@ public:
             Mortal* object = context.resolveLocal ? context.resolveLocal(id) : nullptr;
             T* typed = dynamic_cast<T*>(object);
             if (object && !typed) {
-                context.Fail(std::string("a reference to ") + T::StaticType().name() + " at " +
-                             where);
+                context.FailAt(where, std::string("expected a reference to ") +
+                                          T::StaticType().name() + ", got a " +
+                                          std::string(object->TypeName()));
             }
             if (!object) {
-                context.Fail("an object with the id \"" + id + "\" at " + where);
+                context.FailAt(where, "expected an object with the id \"" + id + "\"");
             }
             *ref = Ref<T>(typed);
         });
@@ -405,9 +414,19 @@ void Detail::DescribeOf(FieldList& list) {
     }
 }
 
-/// Reads the fields of `object` declared by its class and its bases from a map node.
+/// Curves: {"keys": [[time, value, inTangent, outTangent], ...], "preWrapMode": "Clamp",
+/// "postWrapMode": "Loop"}. A key may also be a map with those four names; an infinite tangent
+/// (a step) is the text "inf" or "-inf", which JSON numbers cannot hold.
+template <>
+struct CustomFieldType<AnimationCurve> {
+    static const FieldType& Get();
+};
+
+/// Reads the fields of `object` declared by its class and its bases from a map node. Fields
+/// the node does not name keep their constructor defaults. The caller runs `OnAfterRead` once
+/// references are resolved.
 void ReadObjectFields(Object& object, const Value& node, ReadContext& context);
-/// Writes the fields of `object` as a map node.
+/// Writes the fields of `object` as a map node, after its `OnBeforeWrite`.
 Value WriteObjectFields(const Object& object, WriteContext& context);
 /// Copies every described field of `from` into `to`, which is of the same class.
 void CopyObjectFields(const Object& from, Object& to, CopyContext& context);

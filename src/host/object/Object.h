@@ -35,6 +35,12 @@ public:
     /// A copy of a scene object or component's object, or of an asset that can be copied.
     static Object* Instantiate(const Object& original);
 
+    /// Called once the authored fields of a template, scene or data asset were read into this
+    /// object and its references resolved.
+    virtual void OnAfterRead() {}
+    /// Called before the authored fields are written out.
+    virtual void OnBeforeWrite() {}
+
     /// True when the destroy of this object has been asked for and not yet carried out.
     bool destroyPending() const { return m_destroyPending; }
 

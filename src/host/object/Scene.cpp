@@ -1,5 +1,6 @@
 #include "host/object/Scene.h"
 
+#include "base/Error.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/object/World.h"
@@ -19,6 +20,45 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
         objects.push_back(&root->sceneObject());
     }
     return objects;
+}
+
+void Scene::TakeRootsFrom(Scene& other) {
+    if (&other == this) {
+        return;
+    }
+    std::vector<Transform*> moved;
+    moved.swap(other.m_roots);
+    std::vector<SceneObject*> roots;
+    roots.reserve(moved.size());
+    for (Transform* root : moved) {
+        std::vector<SceneObject*> subtree;
+        root->sceneObject().CollectSubtree(subtree);
+        for (SceneObject* each : subtree) {
+            each->m_scene = this;
+        }
+        m_roots.push_back(root);
+        roots.push_back(&root->sceneObject());
+    }
+    SceneObject::ActivateTrees(roots);
+}
+
+void Scene::TakeRoot(SceneObject& root) {
+    if (root.transform().parent() != nullptr) {
+        ThrowArgument("root", "only a root object moves to another scene");
+    }
+    if (root.isTemplate() || isTemplate()) {
+        ThrowArgument("root", "objects of templates stay in their template");
+    }
+    if (&root.scene() == this) {
+        return;
+    }
+    root.transform().Unlink();
+    std::vector<SceneObject*> subtree;
+    root.CollectSubtree(subtree);
+    for (SceneObject* each : subtree) {
+        each->m_scene = this;
+    }
+    root.transform().Link(nullptr);
 }
 
 void Scene::DestroyAll() {

@@ -42,6 +42,14 @@ public:
     /// Destroys every object at once (hooks run), leaving the scene empty.
     void DestroyAll();
 
+    /// Moves every root of `other`, with its subtree, to the end of this scene's roots; then
+    /// the moved objects wake and enable, in order, when this scene plays. Used to finish a
+    /// load: the objects are built in a template scene, where nothing wakes, and then taken.
+    void TakeRootsFrom(Scene& other);
+    /// Moves a root object with its subtree from another playing scene to the end of this
+    /// one's roots. Throws `Argument` for an object with a parent or in a template.
+    void TakeRoot(SceneObject& root);
+
 private:
     std::string m_name;
     std::string m_path;

@@ -1,4 +1,5 @@
 #include "host/object/SceneObject.h"
+#include "host/object/Snapshot.h"
 
 #include "base/Error.h"
 #include "host/object/Component.h"
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace Orrin {
@@ -24,6 +26,9 @@ SceneObject::SceneObject(std::string name, Scene& scene) : m_scene(&scene) {
     auto transform = std::make_unique<Transform>();
     transform->m_object = this;
     m_transform = transform.get();
+    // Most objects carry a few components: one allocation each for the lists, not several.
+    m_components.reserve(4);
+    m_owned.reserve(4);
     m_components.push_back(transform.get());
     m_owned.push_back(std::move(transform));
     scene.roots().push_back(m_transform);
@@ -94,11 +99,33 @@ void SceneObject::RefreshActive() {
     }
 }
 
+void SceneObject::ActivateTrees(const std::vector<SceneObject*>& roots) {
+    std::vector<Ref<SceneObject>> woken;
+    for (SceneObject* root : roots) {
+        std::vector<SceneObject*> subtree;
+        root->CollectSubtree(subtree);
+        // Parents come before their children, so each sees its parent's new state.
+        for (SceneObject* each : subtree) {
+            bool should = each->m_activeSelf && each->ParentActive() && !each->m_destroying;
+            if (should && !each->m_activeInHierarchy) {
+                each->m_activeInHierarchy = true;
+                woken.emplace_back(each);
+            }
+        }
+    }
+    // Hooks may switch off or destroy objects not yet woken: test each as it is now.
+    for (auto& ref : woken) {
+        if (SceneObject* each = ref.TryGet(); each && each->m_activeInHierarchy) {
+            each->WakeComponents();
+        }
+    }
+}
+
 void SceneObject::WakeComponents() {
     World& world = World::Current();
-    std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
-    for (auto& ref : components) {
-        Component* c = ref.TryGet();
+    Snapshot<Component> components(m_components);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c == nullptr || !m_activeInHierarchy) {
             continue;
         }
@@ -121,10 +148,15 @@ void SceneObject::WakeComponents() {
 }
 
 void SceneObject::DisableComponents() {
+    if (std::none_of(m_components.begin(), m_components.end(), [this](const Component* c) {
+            return c->m_enableCalled && c != m_transform;
+        })) {
+        return;
+    }
     World& world = World::Current();
-    std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
-    for (auto& ref : components) {
-        Component* c = ref.TryGet();
+    Snapshot<Component> components(m_components);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (c == nullptr || !c->m_enableCalled || c == m_transform) {
             continue;
         }
@@ -346,10 +378,10 @@ void SceneObject::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>
 
 bool SceneObject::SendMessage(std::string_view method, const std::string& text) {
     bool handled = false;
-    std::vector<Ref<Component>> components(m_components.begin(), m_components.end());
+    Snapshot<Component> components(m_components);
     World& world = World::Current();
-    for (auto& ref : components) {
-        if (Component* c = ref.TryGet(); c && c->isActiveAndEnabled()) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* c = components[i]; c && c->isActiveAndEnabled()) {
             world.Guard(c, [&] { handled = c->OnMessage(method, text) || handled; });
         }
     }
@@ -364,7 +396,12 @@ void SceneObject::DestroyNow() {
     // Hooks of the teardown may add children or destroy parts of it: collect again until the
     // subtree holds nothing new.
     std::vector<Ref<SceneObject>> done;
+    std::uint64_t reparents = world.reparents() + 1;
     for (;;) {
+        if (reparents == world.reparents()) {
+            break;  // nothing joined the subtree while its hooks ran
+        }
+        reparents = world.reparents();
         std::vector<SceneObject*> subtree;
         CollectSubtree(subtree);
         std::vector<Ref<SceneObject>> fresh;
@@ -388,16 +425,22 @@ void SceneObject::DestroyNow() {
             if (each == nullptr) {
                 continue;
             }
-            std::vector<Ref<Component>> components(each->m_components.begin(),
-                                                   each->m_components.end());
-            for (auto& component : components) {
-                Component* c = component.TryGet();
-                if (c && c->m_awoken && !c->m_destroyed && c != each->m_transform) {
+            auto owesDestroy = [each](const Component* c) {
+                return c->m_awoken && !c->m_destroyed && c != each->m_transform;
+            };
+            if (std::none_of(each->m_components.begin(), each->m_components.end(), owesDestroy)) {
+                continue;
+            }
+            Snapshot<Component> components(each->m_components);
+            for (std::size_t i = 0; i < components.size(); ++i) {
+                Component* c = components[i];
+                if (c && owesDestroy(c)) {
                     world.Guard(c, [&] { c->OnDestroy(); });
                 }
             }
         }
-        done.insert(done.end(), fresh.begin(), fresh.end());
+        done.insert(done.end(), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
     }
     m_transform->Unlink();
     for (auto& ref : done) {
@@ -435,11 +478,12 @@ Transform& SceneObject::ReplaceTransform(const TypeInfo& transformType) {
     made->m_enableCalled = old->m_enableCalled;
     made->CopyPlacementFrom(*old);
     made->TakeIdentityOf(*old);
+    made->OnLocalPositionWritten();
     m_transform = made.get();
     m_components[0] = made.get();
     for (auto& owned : m_owned) {
         if (owned.get() == old) {
-            owned.release();
+            static_cast<void>(owned.release());  // the old one goes to the graveyard below
             owned = std::move(made);
             break;
         }
@@ -459,18 +503,34 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
     }
     World& world = World::Current();
     Scene& scene = parent ? parent->sceneObject().scene() : world.activeScene();
-    std::vector<SceneObject*> originals;
-    original.CollectSubtree(originals);
+    // Breadth first, each with the index of its parent: children keep their order, and
+    // linking needs no lookup.
+    struct Node {
+        const SceneObject* original;
+        std::size_t parent;
+        SceneObject* copy;
+        std::size_t firstPair;  // where its components start in `pairs`
+    };
+    std::vector<Node> nodes{{&original, 0, nullptr, 0}};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (Transform* child : nodes[i].original->m_transform->children()) {
+            nodes.push_back({&child->sceneObject(), i, nullptr, 0});
+        }
+    }
 
     CopyContext context;
+    context.Reserve(nodes.size() * 3);
     std::vector<std::pair<const Component*, Component*>> pairs;
-    std::unordered_map<const SceneObject*, SceneObject*> copies;
-    copies.reserve(originals.size());
+    pairs.reserve(nodes.size() * 2);
     // Made inside a template scene of their own, so nothing wakes before the copy is whole.
     Scene staging("(copy)", Scene::Kind::Template);
-    for (const SceneObject* from : originals) {
+    for (Node& node : nodes) {
+        const SceneObject* from = node.original;
         auto* to = new SceneObject(from->name(), staging);
+        node.copy = to;
+        node.firstPair = pairs.size();
         staging.roots().clear();
+        to->m_transform->m_children.reserve(from->m_transform->m_children.size());
         to->m_tag = from->m_tag;
         to->m_layer = from->m_layer;
         to->m_activeSelf = from->m_activeSelf;
@@ -479,7 +539,6 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
         if (&from->m_transform->type() != &Transform::StaticType()) {
             to->ReplaceTransform(from->m_transform->type());
         }
-        copies.emplace(from, to);
         context.Map(*from, *to);
         context.Map(*from->m_transform, *to->m_transform);
         pairs.emplace_back(from->m_transform, to->m_transform);
@@ -497,30 +556,36 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
             context.Map(*c, attached);
             pairs.emplace_back(c, &attached);
         }
-    }
-    for (const SceneObject* from : originals) {
-        SceneObject* to = copies.at(from);
         to->m_scene = &scene;
-        for (Transform* child : from->m_transform->children()) {
-            Transform* childCopy = copies.at(&child->sceneObject())->m_transform;
-            childCopy->m_parent = to->m_transform;
-            to->m_transform->m_children.push_back(childCopy);
-        }
     }
-    for (auto& [from, to] : pairs) {
-        CopyObjectFields(*from, *to, context);
-        if (auto* t = dynamic_cast<Transform*>(to)) {
-            t->MarkDirty();
+    // Every object is mapped now, so references can be pointed into the copy. Linking and
+    // copying fields go object by object, while each one's memory is at hand.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (i > 0) {
+            Transform* child = nodes[i].copy->m_transform;
+            Transform* parentCopy = nodes[nodes[i].parent].copy->m_transform;
+            child->m_parent = parentCopy;
+            parentCopy->m_children.push_back(child);
         }
+        std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstPair : pairs.size();
+        for (std::size_t p = nodes[i].firstPair; p < end; ++p) {
+            auto [from, to] = pairs[p];
+            CopyObjectFields(*from, *to, context);
+        }
+        // Fresh and not yet placed: flag the transform rather than walking every subtree
+        // below, which would make a copy cost its size times its depth.
+        nodes[i].copy->m_transform->m_worldDirty = true;
+        nodes[i].copy->m_transform->m_hasChanged = true;
     }
-    SceneObject& root = *copies.at(&original);
+    SceneObject& root = *nodes.front().copy;
     root.setName(original.name() + "(Clone)");
     root.m_transform->Link(nullptr);
     if (parent) {
         root.m_transform->SetParent(parent, worldPositionStays);
+    } else {
+        root.m_transform->OnParentSet();
     }
-    root.m_activeInHierarchy = false;
-    root.RefreshActive();
+    ActivateTrees({&root});
     return root;
 }
 

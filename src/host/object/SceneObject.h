@@ -113,6 +113,9 @@ private:
     void DisableComponents();
     /// Recomputes activeInHierarchy for this subtree and runs the hooks of the change.
     void RefreshActive();
+    /// Brings whole new trees into play: every object that becomes active is marked so first,
+    /// then their components wake in order, so that a wake hook finds all the others.
+    static void ActivateTrees(const std::vector<SceneObject*>& roots);
     void CollectSubtree(std::vector<SceneObject*>& out) const;
     bool ParentActive() const;
 

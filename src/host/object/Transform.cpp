@@ -4,10 +4,8 @@
 #include "host/object/Fields.h"
 #include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
+#include "host/object/Snapshot.h"
 #include "host/object/World.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 
@@ -21,31 +19,14 @@ void Transform::Describe(Fields<Transform>& fields) {
         .Add("localScale", &Transform::m_localScale);
 }
 
-namespace {
-glm::vec3 ToGlm(Vector3 v) {
-    return {v.x, v.y, v.z};
-}
-Vector3 FromGlm(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::quat ToGlm(Quaternion q) {
-    return glm::quat(q.w, q.x, q.y, q.z);
-}
-Quaternion FromGlm(glm::quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quaternion Inverse(Quaternion q) {
-    return FromGlm(glm::inverse(ToGlm(q)));
-}
-}  // namespace
-
 void Transform::setLocalPosition(Vector3 position) {
     m_localPosition = position;
     MarkDirty();
+    OnLocalPositionWritten();
 }
 
 void Transform::setLocalRotation(Quaternion rotation) {
-    m_localRotation = FromGlm(glm::normalize(ToGlm(rotation)));
+    m_localRotation = rotation.normalized();
     MarkDirty();
 }
 
@@ -55,8 +36,8 @@ void Transform::setLocalScale(Vector3 scale) {
 }
 
 Vector3 Transform::position() const {
-    const glm::mat4& world = localToWorld();
-    return {world[3][0], world[3][1], world[3][2]};
+    const Matrix4x4& world = localToWorldMatrix();
+    return {world.m[12], world.m[13], world.m[14]};
 }
 
 void Transform::setPosition(Vector3 position) {
@@ -68,7 +49,12 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(Quaternion rotation) {
-    setLocalRotation(m_parent ? Inverse(m_parent->rotation()) * rotation : rotation);
+    setLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    setRotation(rotation);
+    setPosition(position);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -76,13 +62,23 @@ Vector3 Transform::lossyScale() const {
         return m_localScale;
     }
     // The scale seen along the local axes, after undoing the world rotation.
-    glm::mat3 rotationScale(localToWorld());
-    glm::mat3 unrotate = glm::mat3_cast(glm::inverse(ToGlm(rotation())));
-    glm::mat3 scale = unrotate * rotationScale;
-    return {scale[0][0], scale[1][1], scale[2][2]};
+    Matrix4x4 scale = Matrix4x4::Rotate(Quaternion::Inverse(rotation())) * localToWorldMatrix();
+    return {scale(0, 0), scale(1, 1), scale(2, 2)};
 }
 
-const glm::mat4& Transform::localToWorld() const {
+void Transform::setRight(Vector3 direction) {
+    setRotation(Quaternion::FromToRotation(Vector3::Right(), direction));
+}
+
+void Transform::setUp(Vector3 direction) {
+    setRotation(Quaternion::FromToRotation(Vector3::Up(), direction));
+}
+
+void Transform::setForward(Vector3 direction) {
+    setRotation(Quaternion::LookRotation(direction));
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
     if (m_worldDirty) {
         UpdateWorld();
     }
@@ -90,23 +86,21 @@ const glm::mat4& Transform::localToWorld() const {
 }
 
 void Transform::UpdateWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), ToGlm(m_localPosition)) *
-                      glm::mat4_cast(ToGlm(m_localRotation)) *
-                      glm::scale(glm::mat4(1.0f), ToGlm(m_localScale));
-    m_world = m_parent ? m_parent->localToWorld() * local : local;
+    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    m_world = m_parent ? m_parent->localToWorldMatrix() * local : local;
     m_worldDirty = false;
 }
 
-glm::mat4 Transform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    return FromGlm(glm::vec3(localToWorld() * glm::vec4(ToGlm(point), 1.0f)));
+    return localToWorldMatrix().MultiplyPoint3x4(point);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    return FromGlm(glm::vec3(worldToLocal() * glm::vec4(ToGlm(point), 1.0f)));
+    return worldToLocalMatrix().MultiplyPoint3x4(point);
 }
 
 Vector3 Transform::TransformDirection(Vector3 direction) const {
@@ -114,15 +108,15 @@ Vector3 Transform::TransformDirection(Vector3 direction) const {
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-    return Inverse(rotation()) * direction;
+    return Quaternion::Inverse(rotation()) * direction;
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
-    return FromGlm(glm::vec3(localToWorld() * glm::vec4(ToGlm(vector), 0.0f)));
+    return localToWorldMatrix().MultiplyVector(vector);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    return FromGlm(glm::vec3(worldToLocal() * glm::vec4(ToGlm(vector), 0.0f)));
+    return worldToLocalMatrix().MultiplyVector(vector);
 }
 
 void Transform::Translate(Vector3 offset, Space relativeTo) {
@@ -137,21 +131,27 @@ void Transform::Rotate(Quaternion rotation, Space relativeTo) {
     }
 }
 
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    Rotate(Quaternion::Euler(eulers), relativeTo);
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+    Rotate(Quaternion::AngleAxis(angle, axis), relativeTo);
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    Vector3 moved = point + turn * (position() - point);
+    setRotation(turn * rotation());
+    setPosition(moved);
+}
+
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
-    glm::vec3 forward = ToGlm(target) - ToGlm(position());
-    if (glm::dot(forward, forward) < 1e-12f) {
+    Vector3 forward = target - position();
+    if (forward.sqrMagnitude() < 1e-12f) {
         return;
     }
-    forward = glm::normalize(forward);
-    glm::vec3 up = ToGlm(worldUp);
-    if (glm::length(glm::cross(up, forward)) < 1e-6f) {
-        up = std::abs(forward.y) < 0.999f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
-    }
-    glm::vec3 right = glm::normalize(glm::cross(up, forward));
-    glm::vec3 trueUp = glm::cross(forward, right);
-    // Columns are the local axes in world space: x right, y up, z forward (left-handed).
-    glm::mat3 basis(right, trueUp, forward);
-    setRotation(FromGlm(glm::quat_cast(basis)));
+    setRotation(Quaternion::LookRotation(forward, worldUp));
 }
 
 void Transform::MarkDirty() {
@@ -196,6 +196,7 @@ void Transform::Link(Transform* parent) {
     m_parent = parent;
     Siblings().push_back(this);
     if (parent) {
+        World::Current().NoteReparent();
         parent->OnChildrenChanged();
     }
 }
@@ -205,9 +206,9 @@ void Transform::OnChildrenChanged() {
     if (!object.alive() || !object.activeInHierarchy()) {
         return;
     }
-    std::vector<Ref<Component>> components(object.components().begin(), object.components().end());
-    for (auto& ref : components) {
-        if (Component* c = ref.TryGet()) {
+    Snapshot<Component> components(object.components());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* c = components[i]) {
             World::Current().Guard(c, [&] { c->OnTransformChildrenChanged(); });
         }
     }
@@ -237,17 +238,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Link(parent);
     if (worldPositionStays) {
         m_localPosition = m_parent ? m_parent->InverseTransformPoint(worldPosition) : worldPosition;
-        m_localRotation = m_parent ? Inverse(m_parent->rotation()) * worldRotation : worldRotation;
+        m_localRotation =
+            m_parent ? Quaternion::Inverse(m_parent->rotation()) * worldRotation : worldRotation;
         Vector3 parentScale = m_parent ? m_parent->lossyScale() : Vector3{1, 1, 1};
         auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
         m_localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                         divide(worldScale.z, parentScale.z)};
+        MarkDirty();
+        OnLocalPositionWritten();
     }
+    OnParentSet();
     MarkDirty();
     SceneObject& object = sceneObject();
-    std::vector<Ref<Component>> components(object.components().begin(), object.components().end());
-    for (auto& ref : components) {
-        if (Component* c = ref.TryGet(); c && object.activeInHierarchy()) {
+    Snapshot<Component> components(object.components());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* c = components[i]; c && object.activeInHierarchy()) {
             World::Current().Guard(c, [&] { c->OnTransformParentChanged(); });
         }
     }

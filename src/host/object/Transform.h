@@ -3,12 +3,11 @@
 // ordered children, and the world matrices, cached until something above changes.
 //
 // Every scene object has exactly one, as its first component; it cannot be added or removed,
-// only turned into a rect transform in place (`SceneObject::MakeRectTransform`), which keeps
+// only turned into a rect transform in place (`SceneObject::ReplaceTransform`), which keeps
 // every handle to it valid.
+#include "base/math/Matrix4x4.h"
 #include "base/math/Vector.h"
 #include "host/object/Component.h"
-
-#include <glm/mat4x4.hpp>
 
 #include <string_view>
 #include <vector>
@@ -51,13 +50,26 @@ public:
     void setRotation(Quaternion rotation);
     /// The world scale as far as a matrix can tell it (skew is lost).
     Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
 
+    /// Degrees applied Z, X, Y, each read back in [0, 360).
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vector3 angles) { setRotation(Quaternion::Euler(angles)); }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void setLocalEulerAngles(Vector3 angles) { setLocalRotation(Quaternion::Euler(angles)); }
+
+    /// The local axes in world space. Setting one turns the object the shortest way (forward:
+    /// as a look rotation with up kept) so that the axis points along the value.
     Vector3 right() const { return rotation() * Vector3::Right(); }
+    void setRight(Vector3 direction);
     Vector3 up() const { return rotation() * Vector3::Up(); }
+    void setUp(Vector3 direction);
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    void setForward(Vector3 direction);
 
-    const glm::mat4& localToWorld() const;
-    glm::mat4 worldToLocal() const;
+    /// The cached world matrix, made again only after this or a transform above it moved.
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
     /// Rotation only.
@@ -69,8 +81,21 @@ public:
 
     void Translate(Vector3 offset, Space relativeTo = Space::Self);
     void Rotate(Quaternion rotation, Space relativeTo = Space::Self);
-    /// Turns forward towards `target`, with `worldUp` as the hint for up.
+    /// Euler angles in degrees, applied Z, X, Y.
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void Rotate(float x, float y, float z, Space relativeTo = Space::Self) {
+        Rotate(Vector3{x, y, z}, relativeTo);
+    }
+    /// `angle` degrees about `axis`, given in local or world space.
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    /// Turns position and rotation by `angle` degrees about the world axis through `point`.
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    /// Turns forward towards `target`, with `worldUp` as the hint for up. Nothing happens when
+    /// the target is where the transform is.
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) {
+        LookAt(target.position(), worldUp);
+    }
 
     Transform* parent() const { return m_parent; }
     /// Moves under `parent` (null: to the scene's roots) as its last child. With
@@ -107,6 +132,16 @@ protected:
     void CopyPlacementFrom(const Transform& other);
     /// Called after the placement of this transform or one above it changed.
     virtual void OnPlacementChanged() {}
+    /// Called after the local position was written by a setter, a re-parenting that keeps the
+    /// world placement, or the takeover of another transform's placement.
+    virtual void OnLocalPositionWritten() {}
+    /// Called after this transform moved under another parent.
+    virtual void OnParentSet() {}
+    /// Writes the local position without the notices of `setLocalPosition`.
+    void StoreLocalPosition(Vector3 position) {
+        m_localPosition = position;
+        MarkDirty();
+    }
 
 private:
     friend class Object;
@@ -127,7 +162,7 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::vector<TransformWatcher*> m_watchers;
-    mutable glm::mat4 m_world{1.0f};
+    mutable Matrix4x4 m_world = Matrix4x4::Identity();
     mutable bool m_worldDirty = true;
     bool m_hasChanged = true;
 };

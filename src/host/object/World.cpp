@@ -51,26 +51,42 @@ World& World::Current() {
 }
 
 void World::Install(Phase phase, int order, std::function<void()> work) {
-    auto& list = m_work[static_cast<int>(phase)];
     Work entry{order, ++m_serial, std::move(work)};
+    if (static_cast<int>(phase) == m_runningPhase) {
+        // The list is being walked: it joins when the walk is over, from the next frame.
+        m_pendingWork.emplace_back(phase, std::move(entry));
+        return;
+    }
+    auto& list = m_work[static_cast<int>(phase)];
     auto at = std::upper_bound(list.begin(), list.end(), entry,
                                [](const Work& a, const Work& b) { return a.order < b.order; });
     list.insert(at, std::move(entry));
 }
 
+void World::EndPhase() {
+    m_runningPhase = -1;
+    while (!m_pendingWork.empty()) {
+        auto pending = std::move(m_pendingWork.front());
+        m_pendingWork.erase(m_pendingWork.begin());
+        Install(pending.first, pending.second.order, std::move(pending.second.run));
+    }
+}
+
 void World::RunPhase(Phase phase) {
-    // Index walk: work may install more work.
+    m_runningPhase = static_cast<int>(phase);
     auto& list = m_work[static_cast<int>(phase)];
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto& run = list[i].run;
         Guard(nullptr, [&] { run(); });
     }
+    EndPhase();
 }
 
 void World::RunFrame(const FrameTimes& times) {
     m_times = times;
     ++m_frameCount;
     auto runSplit = [&](Phase phase, auto&& hooks) {
+        m_runningPhase = static_cast<int>(phase);
         auto& list = m_work[static_cast<int>(phase)];
         std::size_t i = 0;
         for (; i < list.size() && list[i].order < 0; ++i) {
@@ -82,6 +98,7 @@ void World::RunFrame(const FrameTimes& times) {
             auto& run = list[i].run;
             Guard(nullptr, [&] { run(); });
         }
+        EndPhase();
     };
 
     DeliverMessages();
@@ -265,10 +282,12 @@ void World::ReportHookError(const Object* where, const std::exception& error) {
 // ---- Routines ---------------------------------------------------------------------------------
 
 void World::AddRoutine(RoutineState& routine) {
-    // The first step runs inside the starting call.
+    // The first step runs inside the starting call. A routine that ends in it (it returns at
+    // once, or stops itself) is freed by then.
+    Ref<RoutineState> alive(&routine);
     ResumeRoutine(routine);
-    if (!routine.m_finished) {
-        m_newRoutines.emplace_back(&routine);
+    if (RoutineState* state = alive.TryGet(); state && !state->m_finished) {
+        m_newRoutines.emplace_back(state);
     }
 }
 
@@ -450,7 +469,10 @@ void World::FreeGraveyard() {
         std::vector<Object*> dead;
         dead.swap(m_graveyard);
         for (Object* object : dead) {
-            delete object;
+            // A counted asset destroyed under its holders is freed by the last of them.
+            if (object->strongCount() == 0) {
+                delete object;
+            }
         }
     }
 }
@@ -467,7 +489,7 @@ Scene& World::activeScene() const {
 bool World::SetActiveScene(Scene& scene) {
     for (auto& each : m_scenes) {
         if (each.get() == &scene && scene.isLoaded()) {
-            m_active = &scene;
+            ChangeActive(&scene, false);
             return true;
         }
     }
@@ -488,19 +510,33 @@ Scene& World::CreateScene(std::string name) {
 void World::UnloadScene(Scene& scene) {
     auto at = std::find_if(m_scenes.begin(), m_scenes.end(),
                            [&](const auto& each) { return each.get() == &scene; });
-    if (at == m_scenes.end()) {
-        return;
+    if (at == m_scenes.end() || !scene.isLoaded()) {
+        return;  // not ours, or a hook of its teardown asked again
     }
-    scene.DestroyAll();
     scene.setLoaded(false);
+    scene.DestroyAll();
+    // The teardown's hooks may have changed the list.
+    at = std::find_if(m_scenes.begin(), m_scenes.end(),
+                      [&](const auto& each) { return each.get() == &scene; });
     std::unique_ptr<Scene> unloaded = std::move(*at);
     m_scenes.erase(std::find(m_scenes.begin(), m_scenes.end(), nullptr));
     if (m_active == &scene) {
-        m_active = m_scenes.empty() ? nullptr : m_scenes.front().get();
+        ChangeActive(m_scenes.empty() ? nullptr : m_scenes.front().get(), true);
     }
     m_sceneUnloaded.Raise(*unloaded);
     if (!inHook()) {
         FreeGraveyard();
+    }
+}
+
+void World::ChangeActive(Scene* next, bool previousGone) {
+    Scene* previous = m_active;
+    if (next == previous) {
+        return;
+    }
+    m_active = next;
+    if (next) {
+        m_activeSceneChanged.Raise(previousGone ? nullptr : previous, *next);
     }
 }
 

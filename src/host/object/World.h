@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orrin {
@@ -56,6 +57,11 @@ struct SceneUnloaded : Callback<SceneUnloaded, void(Scene&)> {
     using Callback::Callback;
 };
 
+/// The active scene changed; `previous` is null when it was unloaded.
+struct ActiveSceneChanged : Callback<ActiveSceneChanged, void(Scene* previous, Scene& next)> {
+    using Callback::Callback;
+};
+
 class World {
 public:
     World();
@@ -66,7 +72,8 @@ public:
     /// The running host's world.
     static World& Current();
 
-    /// Adds per-frame work. Within a phase, lower `order` runs first.
+    /// Adds per-frame work. Within a phase, lower `order` runs first. Work installed by work of
+    /// the same phase starts in the next frame.
     void Install(Phase phase, int order, std::function<void()> work);
 
     /// Runs one frame. `times` are those of this frame.
@@ -88,6 +95,7 @@ public:
     /// The scene of the objects that survive single loads.
     Scene& persistentScene();
     Event<SceneUnloaded>& sceneUnloaded() { return m_sceneUnloaded; }
+    Event<ActiveSceneChanged>& activeSceneChanged() { return m_activeSceneChanged; }
 
     /// Calls `hook` on every enabled component of every active object of the loaded scenes,
     /// inside the wall (application pause, focus and quit reach components this way).
@@ -131,11 +139,17 @@ public:
     template <class F>
     void Guard(const Object* where, F&& call);
 
+    /// Counts moves of objects under a parent, so that a teardown can tell whether its hooks
+    /// added anything to the subtree it walks.
+    void NoteReparent() { ++m_reparents; }
+    std::uint64_t reparents() const { return m_reparents; }
+
     /// Scene objects alive, for tests and developer reports.
     std::size_t objectCount() const { return m_objectCount; }
 
 private:
     friend class SceneObject;
+    void ChangeActive(Scene* next, bool previousGone);
     struct Work {
         int order;
         std::uint64_t serial;
@@ -165,6 +179,8 @@ private:
     };
 
     void RunPhase(Phase phase);
+    /// Ends the walk of a phase's work and adds what was installed meanwhile.
+    void EndPhase();
     void RunStarts();
     void RunHooks(Hook hook);
     void Compact(HookList& list, int hook);
@@ -186,13 +202,17 @@ private:
     int m_hookDepth = 0;
     std::uint64_t m_serial = 0;
     std::size_t m_objectCount = 0;
+    std::uint64_t m_reparents = 0;
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistent;
     Scene* m_active = nullptr;
     Event<SceneUnloaded> m_sceneUnloaded;
+    Event<ActiveSceneChanged> m_activeSceneChanged;
 
     std::vector<Work> m_work[static_cast<int>(Phase::Count)];
+    std::vector<std::pair<Phase, Work>> m_pendingWork;
+    int m_runningPhase = -1;
     std::vector<Ref<Component>> m_startQueue;
     HookList m_hooks[3];
     std::vector<Ref<RoutineState>> m_routines;

@@ -1,4 +1,5 @@
 #include "host/render/Renderer.h"
+#include "host/render/WorldMatrix.h"
 
 #include "base/Services.h"
 #include "host/object/Fields.h"
@@ -121,7 +122,7 @@ std::vector<Shared<Material>> Renderer::materials() {
 }
 
 glm::mat4 Renderer::DrawnMatrix() const {
-    return transform().localToWorld();
+    return WorldMatrix(transform());
 }
 
 Bounds Renderer::LocalBounds() {

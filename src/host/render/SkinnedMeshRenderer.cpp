@@ -1,4 +1,5 @@
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/render/WorldMatrix.h"
 
 #include "host/object/Fields.h"
 #include "host/object/World.h"
@@ -30,7 +31,7 @@ Mesh* SkinnedMeshRenderer::DrawnMesh() {
 
 glm::mat4 SkinnedMeshRenderer::DrawnMatrix() const {
     // Bent vertices are already in world space.
-    return Skinned() ? glm::mat4(1.0f) : transform().localToWorld();
+    return Skinned() ? glm::mat4(1.0f) : WorldMatrix(transform());
 }
 
 Bounds SkinnedMeshRenderer::LocalBounds() {
@@ -45,7 +46,7 @@ void SkinnedMeshRenderer::Skin() {
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
         glm::mat4 pose = i < poses.size() ? poses[i] : glm::mat4(1.0f);
         Transform* bone = m_bones[i].TryGet();
-        m_boneMatrices[i] = (bone ? bone->localToWorld() : transform().localToWorld()) * pose;
+        m_boneMatrices[i] = (bone ? WorldMatrix(*bone) : WorldMatrix(transform())) * pose;
     }
     const auto& vertices = source.vertices();
     const auto& normals = source.normals();
@@ -64,7 +65,7 @@ void SkinnedMeshRenderer::Skin() {
             }
         }
         if (total == 0) {
-            blend = transform().localToWorld();  // unweighted vertices follow the renderer
+            blend = WorldMatrix(transform());  // unweighted vertices follow the renderer
         }
         glm::vec4 p = blend * glm::vec4(vertices[v].x, vertices[v].y, vertices[v].z, 1.0f);
         m_positions[v] = {p.x, p.y, p.z};
