@@ -24,6 +24,9 @@ UIFixture::UIFixture() {
         Window::Open(WindowOptions{.width = kWidth, .height = kHeight, .headless = true});
     }
     GpuContext::SetProvider(&Window::EnsureContext);
+    // Fingers only: a mouse that follows them would hover after each release.
+    Input::setSimulateMouseWithTouches(false);
+    Input::MoveMouse({-1000, -1000});
     world().Install(Phase::Messages, -1000, [this] { Input::BeginFrame(m_times.unscaledTime); });
     auto* eye = new SceneObject("Camera");
     auto& camera = eye->AddComponent<Camera>();
