@@ -1,0 +1,39 @@
+#include "host/ui/LayoutElement.h"
+
+#include "host/object/Fields.h"
+#include "host/object/RectTransform.h"
+#include "host/object/SceneObject.h"
+#include "host/ui/LayoutRebuilder.h"
+
+namespace Orrin {
+
+ORRIN_DEFINE_TYPE(LayoutElement, "Orrin.UI.LayoutElement")
+
+void LayoutElement::Set(float& field, float value) {
+    if (field != value) {
+        field = value;
+        Dirty();
+    }
+}
+
+void LayoutElement::setIgnoreLayout(bool ignore) {
+    if (ignore != m_ignore) {
+        m_ignore = ignore;
+        Dirty();
+    }
+}
+
+void LayoutElement::setLayoutPriority(int priority) {
+    if (priority != m_priority) {
+        m_priority = priority;
+        Dirty();
+    }
+}
+
+void LayoutElement::Dirty() {
+    if (alive() && sceneObject().activeInHierarchy()) {
+        LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    }
+}
+
+}  // namespace Orrin
