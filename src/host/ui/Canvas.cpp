@@ -30,6 +30,17 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Canvas, "Orrin.UI.Canvas")
 
+void Canvas::Describe(Fields<Canvas>& fields) {
+    fields.Add("renderMode", &Canvas::m_renderMode)
+        .Add("worldCamera", &Canvas::m_worldCamera)
+        .Add("planeDistance", &Canvas::m_planeDistance)
+        .Add("pixelPerfect", &Canvas::m_pixelPerfect)
+        .Add("overrideSorting", &Canvas::m_overrideSorting)
+        .Add("sortingLayerID", &Canvas::m_sortingLayerId)
+        .Add("sortingOrder", &Canvas::m_sortingOrder)
+        .Add("referencePixelsPerUnit", &Canvas::m_referencePixelsPerUnit);
+}
+
 namespace {
 
 struct CanvasState {

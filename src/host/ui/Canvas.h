@@ -26,6 +26,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Camera;
 class Graphic;
 class Material;
@@ -37,6 +40,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 class Canvas final : public Behaviour {
     ORRIN_OBJECT(Canvas, Behaviour)
 public:
+    static void Describe(Fields<Canvas>& fields);
     Canvas() = default;
     ~Canvas() override;
 

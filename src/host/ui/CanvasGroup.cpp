@@ -12,6 +12,13 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(CanvasGroup, "Orrin.UI.CanvasGroup")
 
+void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
+    fields.Add("alpha", &CanvasGroup::m_alpha)
+        .Add("interactable", &CanvasGroup::m_interactable)
+        .Add("blocksRaycasts", &CanvasGroup::m_blocksRaycasts)
+        .Add("ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups);
+}
+
 void CanvasGroup::setAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (alpha != m_alpha) {

@@ -7,9 +7,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class CanvasGroup final : public UIBehaviour, public ICanvasRaycastFilter {
     ORRIN_OBJECT(CanvasGroup, UIBehaviour)
 public:
+    static void Describe(Fields<CanvasGroup>& fields);
     CanvasGroup() = default;
 
     float alpha() const { return m_alpha; }

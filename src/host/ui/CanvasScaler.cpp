@@ -9,6 +9,17 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(CanvasScaler, "Orrin.UI.CanvasScaler")
 
+void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
+    fields.Add("uiScaleMode", &CanvasScaler::m_mode)
+        .Add("scaleFactor", &CanvasScaler::m_scaleFactor)
+        .Add("referenceResolution", &CanvasScaler::m_reference)
+        .Add("screenMatchMode", &CanvasScaler::m_match)
+        .Add("matchWidthOrHeight", &CanvasScaler::m_matchWidthOrHeight)
+        .Add("referencePixelsPerUnit", &CanvasScaler::m_referencePixelsPerUnit)
+        .Add("fallbackScreenDPI", &CanvasScaler::m_fallbackDpi)
+        .Add("defaultSpriteDPI", &CanvasScaler::m_spriteDpi);
+}
+
 void CanvasScaler::setReferenceResolution(Vector2 resolution) {
     // A zero side would divide by zero: keep it at least a pixel.
     m_reference = {std::max(resolution.x, 1e-5f), std::max(resolution.y, 1e-5f)};

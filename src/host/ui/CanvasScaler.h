@@ -7,9 +7,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class CanvasScaler final : public UIBehaviour {
     ORRIN_OBJECT(CanvasScaler, UIBehaviour)
 public:
+    static void Describe(Fields<CanvasScaler>& fields);
     enum class ScaleMode {
         ConstantPixelSize = 0,
         ScaleWithScreenSize = 1,

@@ -20,6 +20,13 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Graphic, "Orrin.UI.Graphic")
 
+void Graphic::Describe(Fields<Graphic>& fields) {
+    fields.Add("color", &Graphic::m_color)
+        .Add("material", &Graphic::m_material)
+        .Add("raycastTarget", &Graphic::m_raycastTarget)
+        .Add("raycastPadding", &Graphic::m_raycastPadding);
+}
+
 namespace {
 
 struct Fade {

@@ -20,6 +20,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Camera;
 class Canvas;
 class Material;
@@ -46,6 +49,7 @@ protected:
 class Graphic : public UIBehaviour, public ICanvasElement, private TransformWatcher {
     ORRIN_OBJECT(Graphic, UIBehaviour)
 public:
+    static void Describe(Fields<Graphic>& fields);
     ~Graphic() override;
 
     Color color() const { return m_color; }
@@ -98,6 +102,7 @@ public:
 
     void Rebuild(CanvasUpdate executing) override;
     Transform* elementTransform() override { return &transform(); }
+    void OnAfterRead() override { SetAllDirty(); }
 
     /// Steps every running fade; the toolkit calls this once a frame.
     static void StepFades(float deltaTime, float unscaledDeltaTime);

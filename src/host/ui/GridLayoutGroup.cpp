@@ -10,6 +10,15 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(GridLayoutGroup, "Orrin.UI.GridLayoutGroup")
 
+void GridLayoutGroup::Describe(Fields<GridLayoutGroup>& fields) {
+    fields.Add("startCorner", &GridLayoutGroup::m_startCorner)
+        .Add("startAxis", &GridLayoutGroup::m_startAxis)
+        .Add("cellSize", &GridLayoutGroup::m_cellSize)
+        .Add("spacing", &GridLayoutGroup::m_spacing)
+        .Add("constraint", &GridLayoutGroup::m_constraint)
+        .Add("constraintCount", &GridLayoutGroup::m_constraintCount);
+}
+
 namespace {
 int CeilDiv(int a, int b) {
     return b <= 0 ? 0 : (a + b - 1) / b;

@@ -5,9 +5,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class GridLayoutGroup final : public LayoutGroup {
     ORRIN_OBJECT(GridLayoutGroup, LayoutGroup)
 public:
+    static void Describe(Fields<GridLayoutGroup>& fields);
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

@@ -10,6 +10,11 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(HorizontalOrVerticalLayoutGroup, "Orrin.UI.HorizontalOrVerticalLayoutGroup")
 
+void HorizontalOrVerticalLayoutGroup::Describe(Fields<HorizontalOrVerticalLayoutGroup>& fields) {
+    using G = HorizontalOrVerticalLayoutGroup;
+    fields.Add("spacing", &G::m_spacing).Add("reverseArrangement", &G::m_reverse);
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, float& min,
                                                     float& preferred, float& flexible) const {
     if (!m_control[axis]) {

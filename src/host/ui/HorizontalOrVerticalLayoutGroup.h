@@ -7,9 +7,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     ORRIN_OBJECT(HorizontalOrVerticalLayoutGroup, LayoutGroup)
 public:
+    static void Describe(Fields<HorizontalOrVerticalLayoutGroup>& fields);
     float spacing() const { return m_spacing; }
     void setSpacing(float spacing) { SetProperty(m_spacing, spacing); }
     bool childForceExpandWidth() const { return m_forceExpand[0]; }

@@ -17,6 +17,19 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Image, "Orrin.UI.Image")
 
+void Image::Describe(Fields<Image>& fields) {
+    fields.Add("sprite", &Image::m_sprite)
+        .Add("type", &Image::m_type)
+        .Add("preserveAspect", &Image::m_preserveAspect)
+        .Add("fillCenter", &Image::m_fillCenter)
+        .Add("fillMethod", &Image::m_fillMethod)
+        .Add("fillAmount", &Image::m_fillAmount)
+        .Add("fillClockwise", &Image::m_fillClockwise)
+        .Add("fillOrigin", &Image::m_fillOrigin)
+        .Add("pixelsPerUnitMultiplier", &Image::m_pixelsPerUnitMultiplier)
+        .Add("alphaHitTestMinimumThreshold", &Image::m_alphaHitThreshold);
+}
+
 namespace {
 
 constexpr float kPi = 3.14159265358979f;

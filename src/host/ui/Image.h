@@ -7,11 +7,15 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Sprite;
 
 class Image : public MaskableGraphic, public ILayoutElement {
     ORRIN_OBJECT(Image, MaskableGraphic)
 public:
+    static void Describe(Fields<Image>& fields);
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod {
         Horizontal = 0,

@@ -9,6 +9,14 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(LayoutElement, "Orrin.UI.LayoutElement")
 
+void LayoutElement::Describe(Fields<LayoutElement>& fields) {
+    fields.Add("ignoreLayout", &LayoutElement::m_ignore)
+        .Add("minSize", &LayoutElement::m_min)
+        .Add("preferredSize", &LayoutElement::m_preferred)
+        .Add("flexibleSize", &LayoutElement::m_flexible)
+        .Add("layoutPriority", &LayoutElement::m_priority);
+}
+
 void LayoutElement::Set(float& field, float value) {
     if (field != value) {
         field = value;

@@ -8,9 +8,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class LayoutElement final : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
     ORRIN_OBJECT(LayoutElement, UIBehaviour)
 public:
+    static void Describe(Fields<LayoutElement>& fields);
     LayoutElement() = default;
 
     bool ignoreLayout() const override { return m_ignore; }

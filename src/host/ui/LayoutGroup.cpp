@@ -10,6 +10,18 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(LayoutGroup, "Orrin.UI.LayoutGroup")
 
+void RectOffset::Describe(Fields<RectOffset>& fields) {
+    fields.Add("left", &RectOffset::left)
+        .Add("right", &RectOffset::right)
+        .Add("top", &RectOffset::top)
+        .Add("bottom", &RectOffset::bottom);
+}
+
+void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
+    fields.Add("padding", &LayoutGroup::m_padding)
+        .Add("childAlignment", &LayoutGroup::m_childAlignment);
+}
+
 void LayoutGroup::setPadding(const RectOffset& padding) {
     SetProperty(m_padding, padding);
 }

@@ -10,6 +10,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class RectTransform;
 
 struct RectOffset {
@@ -19,12 +22,14 @@ struct RectOffset {
     int bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    static void Describe(Fields<RectOffset>& fields);
     friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
     ORRIN_OBJECT(LayoutGroup, UIBehaviour)
 public:
+    static void Describe(Fields<LayoutGroup>& fields);
     const RectOffset& padding() const { return m_padding; }
     void setPadding(const RectOffset& padding);
     TextAnchor childAlignment() const { return m_childAlignment; }

@@ -11,6 +11,10 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Mask, "Orrin.UI.Mask")
 
+void Mask::Describe(Fields<Mask>& fields) {
+    fields.Add("showMaskGraphic", &Mask::m_showMaskGraphic);
+}
+
 Graphic* Mask::graphic() const {
     return sceneObject().GetComponent<Graphic>();
 }

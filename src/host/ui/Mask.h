@@ -6,9 +6,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Mask final : public UIBehaviour, public ICanvasRaycastFilter {
     ORRIN_OBJECT(Mask, UIBehaviour)
 public:
+    static void Describe(Fields<Mask>& fields);
     Mask() = default;
 
     bool showMaskGraphic() const { return m_showMaskGraphic; }

@@ -4,9 +4,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class MaskableGraphic : public Graphic {
     ORRIN_OBJECT(MaskableGraphic, Graphic)
 public:
+    static void Describe(Fields<MaskableGraphic>& fields);
     bool maskable() const { return m_maskable; }
     void setMaskable(bool maskable);
 

@@ -11,6 +11,10 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(RawImage, "Orrin.UI.RawImage")
 
+void RawImage::Describe(Fields<RawImage>& fields) {
+    fields.Add("texture", &RawImage::m_texture).Add("uvRect", &RawImage::m_uvRect);
+}
+
 void RawImage::setTexture(const Shared<Texture>& texture) {
     if (m_texture.TryGet() != texture.TryGet()) {
         m_texture = texture;

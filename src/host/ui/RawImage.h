@@ -5,9 +5,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class RawImage final : public MaskableGraphic {
     ORRIN_OBJECT(RawImage, MaskableGraphic)
 public:
+    static void Describe(Fields<RawImage>& fields);
     RawImage() = default;
 
     const Shared<Texture>& texture() const { return m_texture; }

@@ -13,6 +13,10 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(RectMask2D, "Orrin.UI.RectMask2D")
 
+void RectMask2D::Describe(Fields<RectMask2D>& fields) {
+    fields.Add("padding", &RectMask2D::m_padding);
+}
+
 void RectMask2D::setPadding(Vector4 padding) {
     m_padding = padding;
     Changed();

@@ -7,9 +7,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class RectMask2D final : public UIBehaviour, public ICanvasRaycastFilter {
     ORRIN_OBJECT(RectMask2D, UIBehaviour)
 public:
+    static void Describe(Fields<RectMask2D>& fields);
     RectMask2D() = default;
 
     Vector4 padding() const { return m_padding; }

@@ -18,6 +18,18 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(ScrollRect, "Orrin.UI.ScrollRect")
 
+void ScrollRect::Describe(Fields<ScrollRect>& fields) {
+    fields.Add("content", &ScrollRect::m_content)
+        .Add("viewport", &ScrollRect::m_viewport)
+        .Add("horizontal", &ScrollRect::m_horizontal)
+        .Add("vertical", &ScrollRect::m_vertical)
+        .Add("movementType", &ScrollRect::m_movementType)
+        .Add("elasticity", &ScrollRect::m_elasticity)
+        .Add("inertia", &ScrollRect::m_inertia)
+        .Add("decelerationRate", &ScrollRect::m_decelerationRate)
+        .Add("scrollSensitivity", &ScrollRect::m_scrollSensitivity);
+}
+
 namespace {
 
 float RubberDelta(float overStretching, float viewSize) {

@@ -10,6 +10,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class RectTransform;
 class Scrollbar;
 
@@ -24,6 +27,7 @@ class ScrollRect : public UIBehaviour,
                    public ILayoutGroup {
     ORRIN_OBJECT(ScrollRect, UIBehaviour)
 public:
+    static void Describe(Fields<ScrollRect>& fields);
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     ScrollRect() = default;

@@ -12,6 +12,14 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Scrollbar, "Orrin.UI.Scrollbar")
 
+void Scrollbar::Describe(Fields<Scrollbar>& fields) {
+    fields.Add("handleRect", &Scrollbar::m_handleRect)
+        .Add("direction", &Scrollbar::m_direction)
+        .Add("value", &Scrollbar::m_value)
+        .Add("size", &Scrollbar::m_size)
+        .Add("numberOfSteps", &Scrollbar::m_steps);
+}
+
 RectTransform* Scrollbar::handleRect() const {
     return m_handleRect.TryGet();
 }

@@ -7,6 +7,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class RectTransform;
 
 class Scrollbar : public Selectable,
@@ -15,6 +18,7 @@ class Scrollbar : public Selectable,
                   public IInitializePotentialDragHandler {
     ORRIN_OBJECT(Scrollbar, Selectable)
 public:
+    static void Describe(Fields<Scrollbar>& fields);
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Scrollbar() = default;

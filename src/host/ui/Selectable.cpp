@@ -18,6 +18,31 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Selectable, "Orrin.UI.Selectable")
 
+void ColorBlock::Describe(Fields<ColorBlock>& fields) {
+    fields.Add("normalColor", &ColorBlock::normalColor)
+        .Add("highlightedColor", &ColorBlock::highlightedColor)
+        .Add("pressedColor", &ColorBlock::pressedColor)
+        .Add("selectedColor", &ColorBlock::selectedColor)
+        .Add("disabledColor", &ColorBlock::disabledColor)
+        .Add("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Add("fadeDuration", &ColorBlock::fadeDuration);
+}
+
+void SpriteState::Describe(Fields<SpriteState>& fields) {
+    fields.Add("highlightedSprite", &SpriteState::highlightedSprite)
+        .Add("pressedSprite", &SpriteState::pressedSprite)
+        .Add("selectedSprite", &SpriteState::selectedSprite)
+        .Add("disabledSprite", &SpriteState::disabledSprite);
+}
+
+void Selectable::Describe(Fields<Selectable>& fields) {
+    fields.Add("interactable", &Selectable::m_interactable)
+        .Add("transition", &Selectable::m_transition)
+        .Add("colors", &Selectable::m_colors)
+        .Add("spriteState", &Selectable::m_spriteState)
+        .Add("targetGraphic", &Selectable::m_targetGraphic);
+}
+
 namespace {
 struct SelectableState {
     std::vector<Selectable*> all;

@@ -13,6 +13,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Graphic;
 class Image;
 
@@ -25,6 +28,7 @@ struct ColorBlock {
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
     static ColorBlock defaultColorBlock() { return {}; }
+    static void Describe(Fields<ColorBlock>& fields);
     friend bool operator==(const ColorBlock&, const ColorBlock&) = default;
 };
 
@@ -33,6 +37,7 @@ struct SpriteState {
     Shared<Sprite> pressedSprite;
     Shared<Sprite> selectedSprite;
     Shared<Sprite> disabledSprite;
+    static void Describe(Fields<SpriteState>& fields);
 };
 
 struct AnimationTriggers {
@@ -65,6 +70,7 @@ class Selectable : public UIBehaviour,
                    public IMoveHandler {
     ORRIN_OBJECT(Selectable, UIBehaviour)
 public:
+    static void Describe(Fields<Selectable>& fields);
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class SelectionState {
         Normal = 0,

@@ -13,6 +13,16 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Slider, "Orrin.UI.Slider")
 
+void Slider::Describe(Fields<Slider>& fields) {
+    fields.Add("fillRect", &Slider::m_fillRect)
+        .Add("handleRect", &Slider::m_handleRect)
+        .Add("direction", &Slider::m_direction)
+        .Add("minValue", &Slider::m_min)
+        .Add("maxValue", &Slider::m_max)
+        .Add("wholeNumbers", &Slider::m_wholeNumbers)
+        .Add("value", &Slider::m_value);
+}
+
 RectTransform* Slider::fillRect() const {
     return m_fillRect.TryGet();
 }

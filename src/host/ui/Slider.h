@@ -6,11 +6,15 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class RectTransform;
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     ORRIN_OBJECT(Slider, Selectable)
 public:
+    static void Describe(Fields<Slider>& fields);
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Slider() = default;

@@ -12,6 +12,22 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Text, "Orrin.UI.Text")
 
+void Text::Describe(Fields<Text>& fields) {
+    fields.Add("text", &Text::m_text)
+        .Add("font", &Text::m_font)
+        .Add("fontSize", &Text::m_fontSize)
+        .Add("fontStyle", &Text::m_fontStyle)
+        .Add("lineSpacing", &Text::m_lineSpacing)
+        .Add("supportRichText", &Text::m_richText)
+        .Add("alignment", &Text::m_alignment)
+        .Add("alignByGeometry", &Text::m_alignByGeometry)
+        .Add("horizontalOverflow", &Text::m_horizontalOverflow)
+        .Add("verticalOverflow", &Text::m_verticalOverflow)
+        .Add("resizeTextForBestFit", &Text::m_bestFit)
+        .Add("resizeTextMinSize", &Text::m_minSize)
+        .Add("resizeTextMaxSize", &Text::m_maxSize);
+}
+
 Text::Text() : m_font(Font::GetDefault()) {
     m_rebuiltListener = FontTextureRebuilt([this](Font& font) { FontRebuilt(font); });
 }

@@ -13,9 +13,13 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Text : public MaskableGraphic, public ILayoutElement {
     ORRIN_OBJECT(Text, MaskableGraphic)
 public:
+    static void Describe(Fields<Text>& fields);
     Text();
     ~Text() override;
 

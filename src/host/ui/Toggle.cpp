@@ -13,6 +13,17 @@ namespace Orrin {
 ORRIN_DEFINE_TYPE(Toggle, "Orrin.UI.Toggle")
 ORRIN_DEFINE_TYPE(ToggleGroup, "Orrin.UI.ToggleGroup")
 
+void Toggle::Describe(Fields<Toggle>& fields) {
+    fields.Add("isOn", &Toggle::m_isOn)
+        .Add("group", &Toggle::m_group)
+        .Add("graphic", &Toggle::m_graphic)
+        .Add("toggleTransition", &Toggle::m_transition);
+}
+
+void ToggleGroup::Describe(Fields<ToggleGroup>& fields) {
+    fields.Add("allowSwitchOff", &ToggleGroup::m_allowSwitchOff);
+}
+
 Toggle::~Toggle() {
     if (ToggleGroup* g = m_group.TryGet()) {
         g->UnregisterToggle(*this);

@@ -2,15 +2,18 @@
 // An on/off control: a click flips it and shows or hides its check graphic. In a toggle group
 // only one is on at a time; a group that does not allow switching off keeps one on.
 #include "host/ui/Selectable.h"
+#include "host/ui/ToggleGroup.h"
 #include "host/ui/UIEvents.h"
 
 namespace Orrin {
 
-class ToggleGroup;
+template <class T>
+class Fields;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     ORRIN_OBJECT(Toggle, Selectable)
 public:
+    static void Describe(Fields<Toggle>& fields);
     enum class ToggleTransition { None = 0, Fade = 1 };
 
     Toggle() = default;

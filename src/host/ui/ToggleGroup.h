@@ -7,11 +7,15 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Toggle;
 
 class ToggleGroup final : public UIBehaviour {
     ORRIN_OBJECT(ToggleGroup, UIBehaviour)
 public:
+    static void Describe(Fields<ToggleGroup>& fields);
     ToggleGroup() = default;
     ~ToggleGroup() override;
 

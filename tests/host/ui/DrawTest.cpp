@@ -204,3 +204,25 @@ TEST_F(DrawTest, AFlatZScaleBreaksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ACopiedSubtreeKeepsItsLookAndPointsAtItsOwnParts) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& panel = Child(root, "Panel", {0, 0}, {100, 100});
+    Image& back = Box(panel, {0, 0}, {100, 100}, Color::Red(), "Back");
+    auto& label = Child(panel, "Label", {0, 0}, {100, 100}).AddComponent<Text>();
+    label.setText("copy");
+    label.setFontSize(30);
+    SceneObject& copy = SceneObject::Copy(panel, &root.transform(), false);
+    RectOf(copy).setAnchoredPosition({150, 0});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(160, 5), kRed));
+    Text* copiedLabel = copy.transform().GetChild(1).sceneObject().GetComponent<Text>();
+    ASSERT_NE(copiedLabel, nullptr);
+    EXPECT_EQ(copiedLabel->text(), "copy");
+    EXPECT_EQ(copiedLabel->fontSize(), 30);
+    EXPECT_NE(copy.transform().GetChild(0).sceneObject().GetComponent<Image>(), &back);
+}
+
+}  // namespace
