@@ -276,17 +276,25 @@ void Canvas::PlaceOnScreen() {
     }
     float s = m_scaleFactor;
     Vector2 size{pixels.width / s, pixels.height / s};
-    rect.setAnchorMin({0.5f, 0.5f});
-    rect.setAnchorMax({0.5f, 0.5f});
-    rect.setPivot({0.5f, 0.5f});
+    // Every setter tells the whole tree its size changed: set only what differs.
+    const Vector2 centre{0.5f, 0.5f};
+    if (!(rect.anchorMin() == centre)) {
+        rect.setAnchorMin(centre);
+    }
+    if (!(rect.anchorMax() == centre)) {
+        rect.setAnchorMax(centre);
+    }
+    if (!(rect.pivot() == centre)) {
+        rect.setPivot(centre);
+    }
     if (!(rect.sizeDelta() == size)) {
         rect.setSizeDelta(size);
     }
     Camera* camera = m_renderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
     if (!camera) {
-        Vector3 centre{pixels.x + pixels.width / 2, pixels.y + pixels.height / 2, 0};
-        if (!(rect.localPosition() == centre)) {
-            rect.setLocalPosition(centre);
+        Vector3 middle{pixels.x + pixels.width / 2, pixels.y + pixels.height / 2, 0};
+        if (!(rect.localPosition() == middle)) {
+            rect.setLocalPosition(middle);
         }
         if (!(rect.localRotation() == Quaternion::Identity())) {
             rect.setLocalRotation(Quaternion::Identity());

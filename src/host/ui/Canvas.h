@@ -108,6 +108,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override { m_dirty = true; }
 
 private:
     friend class Graphic;

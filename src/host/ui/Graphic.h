@@ -120,6 +120,8 @@ protected:
     void OnDestroy() override;
     void OnRectTransformDimensionsChange() override;
     void OnTransformParentChanged() override;
+    /// Children added, removed or reordered change what is drawn over it.
+    void OnTransformChildrenChanged() override { MarkCanvasDirty(); }
     void OnCanvasHierarchyChanged() override;
 
     Color m_color = Color::White();

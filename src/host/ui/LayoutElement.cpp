@@ -39,7 +39,7 @@ void LayoutElement::setLayoutPriority(int priority) {
 }
 
 void LayoutElement::Dirty() {
-    if (alive() && sceneObject().activeInHierarchy()) {
+    if (alive()) {
         LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     }
 }

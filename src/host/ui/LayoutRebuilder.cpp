@@ -134,10 +134,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     SetLayout(layoutRoot, false);
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    if (!rect.sceneObject().activeInHierarchy()) {
-        return;
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& changed) {
+    RectTransform* start = &changed;
+    if (!changed.sceneObject().activeInHierarchy()) {
+        // Switched off: its group must close the gap it leaves.
+        start = dynamic_cast<RectTransform*>(changed.parent());
+        if (!start || !start->sceneObject().activeInHierarchy()) {
+            return;
+        }
     }
+    RectTransform& rect = *start;
     RectTransform* root = &rect;
     // Up through the parents as long as each lays out its children.
     for (Transform* t = rect.parent(); t; t = t->parent()) {

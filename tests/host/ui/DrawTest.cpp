@@ -226,3 +226,55 @@ TEST_F(DrawTest, ACopiedSubtreeKeepsItsLookAndPointsAtItsOwnParts) {
 }
 
 }  // namespace
+
+#include "host/render/Camera.h"
+
+namespace {
+
+TEST_F(DrawTest, AnUnchangedCanvasBatchesNothingAndAMovedParentRegeneratesNoGlyphs) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& panel = Child(root, "Panel", {0, 0}, {200, 100});
+    auto& label = Child(panel, "Label", {0, 0}, {200, 100}).AddComponent<Text>();
+    label.setText("steady");
+    Frames(2);
+    std::uint64_t batches = canvas->batchVersion();
+    std::uint64_t mesh = label.meshVersion();
+    Frames(3);
+    EXPECT_EQ(canvas->batchVersion(), batches);
+    RectOf(panel).setAnchoredPosition({40, 40});
+    Frames(1);
+    EXPECT_GT(canvas->batchVersion(), batches);
+    EXPECT_EQ(label.meshVersion(), mesh);
+    label.setText("changed");
+    Frames(1);
+    EXPECT_NE(label.meshVersion(), mesh);
+}
+
+TEST_F(DrawTest, ChangesMadeWhenCanvasesAreAboutToRenderShowInThatFrame) {
+    SceneObject& root = MakeCanvas();
+    Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
+    Frames(1);
+    WillRenderCanvases paint([&box] { box.setColor(Color::Blue()); });
+    Canvas::willRenderCanvases().Add(paint);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(25, 25), kBlue));
+    Canvas::willRenderCanvases().Remove(paint);
+}
+
+TEST_F(DrawTest, ACameraCanvasDrawsInFrontOfItsCamera) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setOrthographic(true);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    canvas->setPlaneDistance(10);
+    Box(root, {100, 100}, {50, 50}, Color::Green());
+    Frames(2);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    EXPECT_TRUE(Near(Pixel(90, 90), kBlack));
+}
+
+}  // namespace
