@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Orrin {
@@ -375,6 +376,9 @@ struct Scratch {
     std::vector<Vector2> batchUv0;
     std::vector<Vector2> batchUv1;
     std::vector<std::uint32_t> batchIndices;
+    std::vector<std::size_t> keys;  // the first item of each distinct batch key
+    std::vector<std::vector<std::size_t>> grid;
+    std::vector<std::size_t> stamp;
 };
 
 Scratch& TheScratch() {
@@ -464,20 +468,38 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
     }
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
+    // By type record rather than dynamic cast: this runs for every object under the canvas.
+    static const TypeInfo& groupType = CanvasGroup::StaticType();
+    static const TypeInfo& graphicType = Graphic::StaticType();
+    static const TypeInfo& maskType = Mask::StaticType();
+    static const TypeInfo& rectMaskType = RectMask2D::StaticType();
     for (Component* c : object.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->isActiveAndEnabled()) {
-            alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
-        } else if (auto* g = dynamic_cast<Graphic*>(c); g && !graphic && g->isActiveAndEnabled()) {
-            graphic = g;
-        } else if (auto* m = dynamic_cast<Mask*>(c); m && m->isActiveAndEnabled()) {
-            mask = m;
-        } else if (auto* r = dynamic_cast<RectMask2D*>(c); r && r->isActiveAndEnabled()) {
-            Rect area = r->canvasRect(walk.canvas->transform());
-            clip = clip ? Rect::MinMaxRect(std::max(clip->xMin(), area.xMin()),
-                                           std::max(clip->yMin(), area.yMin()),
-                                           std::min(clip->xMax(), area.xMax()),
-                                           std::min(clip->yMax(), area.yMax()))
-                        : area;
+        const TypeInfo& type = c->type();
+        if (type.IsA(graphicType)) {
+            auto* g = static_cast<Graphic*>(c);
+            if (!graphic && g->isActiveAndEnabled()) {
+                graphic = g;
+            }
+        } else if (type.IsA(groupType)) {
+            auto* group = static_cast<CanvasGroup*>(c);
+            if (group->isActiveAndEnabled()) {
+                alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+            }
+        } else if (type.IsA(maskType)) {
+            auto* m = static_cast<Mask*>(c);
+            if (m->isActiveAndEnabled()) {
+                mask = m;
+            }
+        } else if (type.IsA(rectMaskType)) {
+            auto* r = static_cast<RectMask2D*>(c);
+            if (r->isActiveAndEnabled()) {
+                Rect area = r->canvasRect(walk.canvas->transform());
+                clip = clip ? Rect::MinMaxRect(std::max(clip->xMin(), area.xMin()),
+                                               std::max(clip->yMin(), area.yMin()),
+                                               std::min(clip->xMax(), area.xMax()),
+                                               std::min(clip->yMax(), area.yMax()))
+                            : area;
+            }
         }
     }
     bool masking = mask && graphic && stencil < 255;
@@ -530,31 +552,75 @@ void Canvas::Rebatch() {
 
     // Each item goes one layer above the highest earlier item it overlaps, or onto that item's
     // layer when the two could share a draw; then items are drawn layer by layer, grouped by
-    // what they draw with. Overlapping items therefore keep their order.
+    // what they draw with. Overlapping items therefore keep their order. Earlier items are found
+    // through a grid over the canvas, so that a screen of many small graphics costs little more
+    // than their number.
     std::vector<Item>& items = s.items;
-    std::vector<int> keyOf;
-    int keys = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Item& item = items[i];
+    s.keys.clear();
+    for (Item& item : items) {
         item.key = -1;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (SameKey(items[j], item)) {
-                item.key = items[j].key;
+        for (std::size_t k = 0; k < s.keys.size(); ++k) {
+            if (SameKey(items[s.keys[k]], item)) {
+                item.key = static_cast<int>(k);
                 break;
             }
         }
         if (item.key < 0) {
-            item.key = keys++;
+            item.key = static_cast<int>(s.keys.size());
+            s.keys.push_back(static_cast<std::size_t>(&item - items.data()));
         }
-        int layer = 0;
-        for (std::size_t j = i; j-- > 0;) {
-            const Item& other = items[j];
-            if (other.count == 0 || item.count == 0 || !Overlaps(other.bounds, item.bounds)) {
-                continue;
+    }
+    Rect area = static_cast<RectTransform&>(transform()).rect();
+    for (const Item& item : items) {
+        if (item.count > 0) {
+            area = Rect::MinMaxRect(std::min(area.xMin(), item.bounds.xMin()),
+                                    std::min(area.yMin(), item.bounds.yMin()),
+                                    std::max(area.xMax(), item.bounds.xMax()),
+                                    std::max(area.yMax(), item.bounds.yMax()));
+        }
+    }
+    constexpr int kGrid = 32;
+    float cellW = std::max(area.width / kGrid, 1e-3f);
+    float cellH = std::max(area.height / kGrid, 1e-3f);
+    auto cellX = [&](float x) {
+        return std::clamp(static_cast<int>((x - area.xMin()) / cellW), 0, kGrid - 1);
+    };
+    auto cellY = [&](float y) {
+        return std::clamp(static_cast<int>((y - area.yMin()) / cellH), 0, kGrid - 1);
+    };
+    s.grid.resize(kGrid * kGrid);
+    for (auto& cell : s.grid) {
+        cell.clear();
+    }
+    s.stamp.assign(items.size(), std::numeric_limits<std::size_t>::max());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Item& item = items[i];
+        item.layer = 0;
+        if (item.count == 0) {
+            continue;
+        }
+        int x0 = cellX(item.bounds.xMin()), x1 = cellX(item.bounds.xMax());
+        int y0 = cellY(item.bounds.yMin()), y1 = cellY(item.bounds.yMax());
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                for (std::size_t j : s.grid[static_cast<std::size_t>(y * kGrid + x)]) {
+                    if (s.stamp[j] == i) {
+                        continue;
+                    }
+                    s.stamp[j] = i;
+                    const Item& other = items[j];
+                    if (Overlaps(other.bounds, item.bounds)) {
+                        item.layer =
+                            std::max(item.layer, other.layer + (other.key == item.key ? 0 : 1));
+                    }
+                }
             }
-            layer = std::max(layer, other.layer + (other.key == item.key ? 0 : 1));
         }
-        item.layer = layer;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                s.grid[static_cast<std::size_t>(y * kGrid + x)].push_back(i);
+            }
+        }
     }
     s.order.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
