@@ -12,7 +12,16 @@ namespace Orrin {
 ORRIN_DEFINE_TYPE(StandaloneInputModule, "Orrin.EventSystems.StandaloneInputModule")
 
 void StandaloneInputModule::Process() {
-    SendUpdateEventToSelectedObject();
+    bool used = SendUpdateEventToSelectedObject();
+    EventSystem* system = eventSystem();
+    if (system && system->sendNavigationEvents()) {
+        if (!used) {
+            used |= SendMoveEventToSelectedObject();
+        }
+        if (!used) {
+            SendSubmitEventToSelectedObject();
+        }
+    }
     if (!ProcessTouchEvents()) {
         ProcessMouseEvent();
     }
@@ -27,6 +36,50 @@ bool StandaloneInputModule::SendUpdateEventToSelectedObject() {
     data.currentInputModule = this;
     ExecuteEvents::Execute<IUpdateSelectedHandler>(system->currentSelectedGameObject(), data,
                                                    &IUpdateSelectedHandler::OnUpdateSelected);
+    return data.used();
+}
+
+bool StandaloneInputModule::SendMoveEventToSelectedObject() {
+    EventSystem* system = eventSystem();
+    SceneObject* selected = system ? system->currentSelectedGameObject() : nullptr;
+    if (!selected) {
+        return false;
+    }
+    AxisEventData data;
+    data.currentInputModule = this;
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+        data.moveDir = MoveDirection::Left;
+        data.moveVector = {-1, 0};
+    } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
+        data.moveDir = MoveDirection::Right;
+        data.moveVector = {1, 0};
+    } else if (Input::GetKeyDown(KeyCode::UpArrow)) {
+        data.moveDir = MoveDirection::Up;
+        data.moveVector = {0, 1};
+    } else if (Input::GetKeyDown(KeyCode::DownArrow)) {
+        data.moveDir = MoveDirection::Down;
+        data.moveVector = {0, -1};
+    } else {
+        return false;
+    }
+    ExecuteEvents::Execute<IMoveHandler>(selected, data, &IMoveHandler::OnMove);
+    return data.used();
+}
+
+bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
+    EventSystem* system = eventSystem();
+    SceneObject* selected = system ? system->currentSelectedGameObject() : nullptr;
+    if (!selected) {
+        return false;
+    }
+    BaseEventData data;
+    data.currentInputModule = this;
+    if (Input::GetKeyDown(KeyCode::Return)) {
+        ExecuteEvents::Execute<ISubmitHandler>(selected, data, &ISubmitHandler::OnSubmit);
+    }
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        ExecuteEvents::Execute<ICancelHandler>(selected, data, &ICancelHandler::OnCancel);
+    }
     return data.used();
 }
 

@@ -18,6 +18,9 @@ protected:
     virtual bool ProcessTouchEvents();
     virtual void ProcessMouseEvent();
     bool SendUpdateEventToSelectedObject();
+    /// Arrow keys move the selection; Return submits and Escape cancels it.
+    bool SendMoveEventToSelectedObject();
+    bool SendSubmitEventToSelectedObject();
 
 private:
     PointerEventData& MouseButtonData(int id, InputButton button, bool& pressed, bool& released,

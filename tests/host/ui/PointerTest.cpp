@@ -2,6 +2,7 @@
 
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
+#include "host/platform/Input.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
@@ -260,6 +261,25 @@ TEST_F(PointerTest, ASliderFollowsTheFingerAlongItsTrack) {
     slider.setValue(2.6f);
     EXPECT_EQ(slider.value(), 3.0f);
     EXPECT_NEAR(slider.normalizedValue(), 0.3f, 1e-5f);
+}
+
+TEST_F(PointerTest, ArrowKeysMoveTheSelectionAndReturnSubmitsIt) {
+    SceneObject& root = MakeCanvas();
+    int left = 0, right = 0;
+    Button& a = MakeButton(root, {0, 0}, {100, 100}, left);
+    Button& b = MakeButton(root, {200, 0}, {100, 100}, right);
+    Frames(1);
+    a.Select();
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), &a.sceneObject());
+    for (KeyCode key : {KeyCode::RightArrow, KeyCode::Return}) {
+        Input::PressKey(key);
+        Frames(1);
+        Input::ReleaseKey(key);
+        Frames(1);
+    }
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), &b.sceneObject());
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 0);
 }
 
 }  // namespace
