@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every bench_* program under the given build folder and prints, for each benchmark X that
-# has a reference X_Reference, both times and their ratio (below 1 means faster than the reference).
+# has a reference X_Reference, both times and their ratio (below 1 means faster than the
+# reference), and the "ratio" counter of a benchmark that measures its reference itself.
 set -euo pipefail
 build=${1:-build/release}
 work=$(mktemp -d)
@@ -32,7 +33,9 @@ for name, run in runs.items():
         continue
     ref = runs.get(name + "_Reference")
     if ref is None:
-        print(f"  {name:<32} {shown(seconds(run)):>12}")
+        # A benchmark that works its ratio out itself reports it as a counter named "ratio".
+        extra = f"  ratio {run['ratio']:.2f}" if "ratio" in run else ""
+        print(f"  {name:<32} {shown(seconds(run)):>12}{extra}")
         continue
     ratio = seconds(run) / seconds(ref)
     print(f"  {name:<32} {shown(seconds(run)):>12}  reference {shown(seconds(ref)):>12}  ratio {ratio:.2f}")

@@ -13,6 +13,7 @@
 #include "host/audio/AudioMixer.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
+#include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
@@ -116,6 +117,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::AudioMixer::Install();
     Orrin::Physics::Install();
     Orrin::Animation::Install();
+    Orrin::Particles::Install();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {
@@ -173,8 +175,7 @@ void Client::StartScripts() {
         },
         readUnder("Resources"));
     DorvaLua::SetRegistries(&ScriptRegistries);
-    auto key = m_manifest.keys.find("script");
-    LuaManager::SetScriptKey(key == m_manifest.keys.end() ? 0 : std::stoll(key->second));
+    LuaManager::SetScriptKey(m_manifest.scriptKey);
 
     // The framework's services live on its hidden object "__DORVA__".
     Scheduler::SetHostObject(+[]() -> Orrin::SceneObject& {

@@ -10,6 +10,9 @@
 #include "host/platform/Log.h"
 #include "host/platform/Screen.h"
 #include "host/platform/Time.h"
+#include "host/video/FullScreenMovie.h"
+#include "presentation/audio/SoundMgr.h"
+#include "presentation/render/ResolutionManager.h"
 
 namespace Dorva {
 
@@ -37,6 +40,7 @@ void Game::Awake() {
 }
 
 void Game::Start() {
+    m_resMgr = ResolutionManager::GetInstance();
     Orrin::Time::setTargetFrameRate(30);
     Orrin::Screen::setSleepTimeout(Orrin::SleepTimeout::NeverSleep);
     LuaManager::GetLuaManager().InitLuaVM();
@@ -51,6 +55,7 @@ void Game::Update() {
         Orrin::Input::GetKeyDown(Orrin::KeyCode::Home)) {
         OnBackKey();
     }
+    SoundMgr::Update();
 }
 
 void Game::OnBackKey() {
@@ -70,6 +75,28 @@ void Game::OnDisable() {
     State().running = false;
 }
 
-void Game::OnDestroy() {}
+void Game::OnDestroy() {
+    SoundMgr::Shutdown();
+}
+
+void Game::OnApplicationPause(bool paused) {
+    SoundMgr::SetPauseStatus(paused);
+}
+
+void Game::PlayVideo() {
+    if (m_playVideoFinish) {
+        return;
+    }
+    m_playVideoFinish = true;
+    StartRoutine(PlayTrailer());
+}
+
+Orrin::Routine Game::PlayTrailer() {
+    Orrin::FullScreenMovie& movie = Orrin::FullScreenMovie::Play(
+        Orrin::Application::streamingAssetsPath() + "/Movie/trailer01.mp4",
+        {.background = Orrin::Color{0, 0, 0, 1}, .cancelOnInput = true});
+    co_await Orrin::Until(movie);
+    co_await Orrin::NextFrame();
+}
 
 }  // namespace Dorva

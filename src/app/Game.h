@@ -1,9 +1,14 @@
 #pragma once
 // The start-up component: it sits in the first scene next to "DontDestroy", fixes the frame
 // rate and sleep, starts the script machine, and watches the back and home keys.
+#include "host/object/Routine.h"
 #include "host/object/ScriptComponent.h"
 
+#include <memory>
+
 namespace Dorva {
+
+class ResolutionManager;
 
 class Game : public Orrin::ScriptComponent {
     ORRIN_OBJECT(Game, Orrin::ScriptComponent)
@@ -17,9 +22,17 @@ public:
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Plays the packaged trailer full screen, once per component; a touch or key ends it.
+    void PlayVideo();
 
 private:
     void OnBackKey();
+    Orrin::Routine PlayTrailer();
+
+    std::shared_ptr<ResolutionManager> m_resMgr;
+    bool m_playVideoFinish = false;
 };
 
 }  // namespace Dorva

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace Dorva {
@@ -71,6 +73,11 @@ GameManifest GameManifest::Read(const std::string& folder) {
     for (const auto& [key, value] : root.items()) {
         if (key == "package") {
             manifest.packageName = Text(value, file, key);
+            // It names folders: letters, digits, '_', '-' and single dots only.
+            static const std::regex kPackage(R"([A-Za-z0-9_-]+(\.[A-Za-z0-9_-]+)*)");
+            if (!std::regex_match(manifest.packageName, kPackage)) {
+                Fail(file, key, "expected a package name such as com.studio.game");
+            }
         } else if (key == "version") {
             manifest.version = Text(value, file, key);
         } else if (key == "productName") {
@@ -100,6 +107,14 @@ GameManifest GameManifest::Read(const std::string& folder) {
             Fail(file, key,
                  "unknown field (known: package, version, productName, metaData, keys, "
                  "layers, tags, firstScene, bundles, javaClasses)");
+        }
+    }
+    if (auto script = manifest.keys.find("script"); script != manifest.keys.end()) {
+        const std::string& text = script->second;
+        auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), manifest.scriptKey);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            Fail(file, "keys.script", "expected a whole number");
         }
     }
     return manifest;

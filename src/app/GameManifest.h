@@ -1,5 +1,6 @@
 #pragma once
 // game.json: what a game folder says about itself. Every field is optional.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct GameManifest {
     std::map<std::string, std::string> metaData;
     /// Named secrets and keys of the game (the script key, the attribution key).
     std::map<std::string, std::string> keys;
+    /// keys.script as a number: the key script data is sealed with.
+    std::int64_t scriptKey = 0;
     /// Layer names by number, 0 to 31.
     std::map<int, std::string> layers;
     std::vector<std::string> tags;

@@ -24,6 +24,7 @@ struct PlayOptions {
 struct PackOptions {
     std::string game;
     std::string out;
+    std::string previous;  // an earlier package to write an update against
 };
 
 }  // namespace Dorva

@@ -1,7 +1,12 @@
 #include "app/Program.h"
 
 #include "app/Client.h"
+#include "app/GameManifest.h"
 #include "base/Error.h"
+#include "base/Services.h"
+#include "core/script/LuaDLL.h"
+#include "core/script/LuaManager.h"
+#include "pack/Pack.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -26,6 +31,28 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+int PackGame(const PackOptions& options) {
+    // The script key and the cipher live in a host's state, as when the game plays.
+    Orrin::Services services;
+    Orrin::Services::Scope scope(services);
+    GameManifest manifest = GameManifest::Read(options.game);
+    LuaDLL::luaX_initKey(2, manifest.scriptKey);
+    Pack::Options packOptions;
+    packOptions.previous = options.previous;
+    packOptions.wrapData = [](std::span<const std::uint8_t> plain, std::string_view) {
+        return LuaManager::EncryptData(std::vector<std::uint8_t>(plain.begin(), plain.end()));
+    };
+    Pack::Result result = Pack::Run(
+        options.game, options.out,
+        [](const Pack::Progress& progress) {
+            std::printf("[%d/%d] %s\n", progress.done, progress.total, progress.step.c_str());
+        },
+        packOptions);
+    std::printf("packed %s: %d written, %d kept\n", options.out.c_str(), result.written,
+                result.kept);
+    return 0;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -40,7 +67,7 @@ int Main(int argc, char** argv) {
     playCommand->add_flag("--headless", play.headless,
                           "No display and no sound device; time steps by exactly 1/30 s");
     playCommand->add_option("--frames", frames, "Stop after this many frames")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 1 << 30).description("").name("a positive number of frames"));
     playCommand->add_option("--size", size, "The window or render size, WxH (1280x720)");
     playCommand->add_option("--data", play.dataFolder, "The writable folder");
     playCommand->add_option("--seed", play.seed, "The seed of random numbers");
@@ -54,6 +81,8 @@ int Main(int argc, char** argv) {
     CLI::App* packCommand = app.add_subcommand("pack", "Pack a game folder into a package.");
     packCommand->add_option("game", pack.game, "The game folder")->required();
     packCommand->add_option("out", pack.out, "The package folder to write")->required();
+    packCommand->add_option("--update", pack.previous,
+                            "An earlier package folder to write an update against");
 
     try {
         app.parse(argc, argv);
@@ -70,7 +99,7 @@ int Main(int argc, char** argv) {
 
     try {
         if (*packCommand) {
-            Orrin::Throw(Orrin::ErrorKind::NotSupported, "dorva pack: packing is not built yet");
+            return PackGame(pack);
         }
         if (frames > 0) {
             play.frames = frames;

@@ -1,9 +1,11 @@
 #include "app/Registries.h"
 
+#include "scriptapi/registries/Registries.h"
+
 namespace Dorva {
 
 std::vector<Lua::Registry> ScriptRegistries() {
-    return {};
+    return BindRegistries();
 }
 
 }  // namespace Dorva

@@ -91,6 +91,7 @@ Accessor* AccessorAt(lua_State* L, int index) {
 }
 
 int IndexInstance(lua_State* L) {
+    lua_settop(L, 2);  // a script may call a stolen metamethod with any arguments
     if (IsHidden(L, 2) || !lua_getmetatable(L, 1)) {
         return 0;
     }
@@ -107,6 +108,7 @@ int IndexInstance(lua_State* L) {
 }
 
 int NewIndexInstance(lua_State* L) {
+    lua_settop(L, 3);  // a script may call a stolen metamethod with any arguments
     if (!IsHidden(L, 2) && lua_getmetatable(L, 1)) {
         lua_pushvalue(L, 2);
         lua_rawget(L, 4);
@@ -122,6 +124,7 @@ int NewIndexInstance(lua_State* L) {
 }
 
 int IndexStatic(lua_State* L) {
+    lua_settop(L, 2);  // a script may call a stolen metamethod with any arguments
     if (IsHidden(L, 2) || !lua_getmetatable(L, 1)) {
         return 0;
     }
@@ -144,6 +147,7 @@ int IndexStatic(lua_State* L) {
 }
 
 int NewIndexStatic(lua_State* L) {
+    lua_settop(L, 3);  // a script may call a stolen metamethod with any arguments
     if (!IsHidden(L, 2) && lua_getmetatable(L, 1)) {
         lua_pushvalue(L, 2);
         lua_rawget(L, 4);
@@ -153,6 +157,7 @@ int NewIndexStatic(lua_State* L) {
         }
         lua_settop(L, 3);
     }
+    luaL_checktype(L, 1, LUA_TTABLE);
     lua_rawset(L, 1);  // scripts may add their own helpers to a class table
     return 0;
 }
@@ -173,9 +178,20 @@ int MetaToString(lua_State* L) {
     return 1;
 }
 
+/// The box at 1 when it is a live box of this layer holding instances of `kind`. A script can
+/// reach a class's __gc through the debug library and call it on any value: a foreign userdata,
+/// a box of another kind or one already collected is left alone.
+template <class B>
+B* Collectable(lua_State* L, BoxKind kind) {
+    const ClassInfo* cls = BoxClass(L, 1);
+    bool matches = cls && (kind == BoxKind::Value
+                               ? cls->kind != BoxKind::Object && cls->kind != BoxKind::Shared
+                               : cls->kind == kind);
+    return matches ? static_cast<B*>(lua_touserdata(L, 1)) : nullptr;
+}
+
 int CollectObject(lua_State* L) {
-    auto* box = static_cast<ObjectBox*>(lua_touserdata(L, 1));
-    if (box && box->cls) {
+    if (auto* box = Collectable<ObjectBox>(L, BoxKind::Object)) {
         box->cls = nullptr;
         Orrin::Mortal* retained = box->retained;
         box->ref.~Ref();
@@ -187,8 +203,7 @@ int CollectObject(lua_State* L) {
 }
 
 int CollectValue(lua_State* L) {
-    auto* box = static_cast<Box*>(lua_touserdata(L, 1));
-    if (box && box->cls) {
+    if (auto* box = Collectable<Box>(L, BoxKind::Value)) {
         const ClassInfo* cls = box->cls;
         box->cls = nullptr;
         if (cls->destroy) {
@@ -199,8 +214,7 @@ int CollectValue(lua_State* L) {
 }
 
 int CollectShared(lua_State* L) {
-    auto* box = static_cast<SharedBox*>(lua_touserdata(L, 1));
-    if (box && box->cls) {
+    if (auto* box = Collectable<SharedBox>(L, BoxKind::Shared)) {
         box->cls = nullptr;
         box->held.~shared_ptr();
     }
@@ -493,6 +507,39 @@ void ThrowNoInstances(std::string_view className) {
 }
 
 }  // namespace Detail
+
+namespace {
+/// Sets the member in `cls` and below, where the old value (at `old`) was inherited.
+void PatchInto(lua_State* L, const ClassInfo& cls, const char* name, int old, int value, bool own) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, cls.instanceTable);
+    lua_pushstring(L, name);
+    lua_rawget(L, -2);
+    bool inherited = own || lua_rawequal(L, -1, old);
+    lua_pop(L, 1);
+    if (inherited) {
+        lua_pushstring(L, name);
+        lua_pushvalue(L, value);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    if (inherited) {
+        for (const ClassInfo* derived : cls.derived) {
+            PatchInto(L, *derived, name, old, value, false);
+        }
+    }
+}
+}  // namespace
+
+void PatchMember(lua_State* state, const ClassInfo& cls, const char* name) {
+    int value = lua_absindex(state, -1);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, cls.instanceTable);
+    lua_pushstring(state, name);
+    lua_rawget(state, -2);
+    lua_remove(state, -2);
+    int old = lua_gettop(state);
+    PatchInto(state, cls, name, old, value, true);
+    lua_pop(state, 2);
+}
 
 void Enum(lua_State* state, std::string_view scriptName, std::initializer_list<EnumValue> values) {
     OpenPath(state, scriptName);

@@ -735,6 +735,11 @@ private:
     bool m_constructed = false;
 };
 
+/// Changes a member of a finished class's instances: the value on the stack top (nil removes
+/// the member) goes into the class's instance table and into the tables of its bound
+/// subclasses that inherited the old value, not into those that have their own. Pops the value.
+void PatchMember(lua_State* state, const ClassInfo& cls, const char* name);
+
 /// An enumeration: a plain table of value names to integers.
 struct EnumValue {
     const char* name;

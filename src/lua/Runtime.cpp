@@ -39,14 +39,9 @@ void ReleaseQueue::Take(std::vector<int>& references, std::vector<int>& delegate
 
 void ReleaseQueue::Close() {
     std::lock_guard lock(m_lock);
-    m_closed = true;
+    m_closed.store(true, std::memory_order_release);
     m_references.clear();
     m_delegates.clear();
-}
-
-bool ReleaseQueue::closed() const {
-    std::lock_guard lock(m_lock);
-    return m_closed;
 }
 
 std::size_t NextTypeSlot() {

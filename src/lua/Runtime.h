@@ -4,6 +4,7 @@
 // other threads hand to the main thread. It lives from `Open` to `Close`.
 #include "lua/ClassInfo.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,11 +38,12 @@ public:
     void Take(std::vector<int>& references, std::vector<int>& delegates);
     /// The state is gone: later releases are dropped.
     void Close();
-    bool closed() const;
+    bool closed() const { return m_closed.load(std::memory_order_acquire); }
 
 private:
     mutable std::mutex m_lock;
-    bool m_closed = false;
+    // Read without the lock by every script callback; written under it.
+    std::atomic<bool> m_closed{false};
     std::vector<int> m_references;
     std::vector<int> m_delegates;
 };

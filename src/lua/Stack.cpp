@@ -62,14 +62,14 @@ const ClassInfo& ClassFor(lua_State* state, std::size_t slot, std::string_view w
 
 // ---- Objects -------------------------------------------------------------------------------
 
-void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared) {
-    if (object == nullptr || !object->alive()) {
-        lua_pushnil(state);
-        return;
-    }
+namespace {
+
+void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
+               const ClassInfo* declared) {
     Runtime& runtime = Runtime::Of(state);
     const ClassInfo* cls = declared;
-    if (auto* host = dynamic_cast<Orrin::Object*>(object)) {
+    // An object of exactly the declared class needs no search for its nearest bound class.
+    if (host && !(declared && declared->type == &host->type())) {
         if (const ClassInfo* bound = runtime.ClassOf(host->type())) {
             cls = bound;
         }
@@ -96,6 +96,24 @@ void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declar
     lua_pushvalue(state, -1);
     lua_rawsetp(state, -3, object->lifeBlock());
     lua_remove(state, -2);
+}
+
+}  // namespace
+
+void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared) {
+    if (object == nullptr || !object->alive()) {
+        lua_pushnil(state);
+        return;
+    }
+    PushTyped(state, object, dynamic_cast<Orrin::Object*>(object), declared);
+}
+
+void PushHostObject(lua_State* state, Orrin::Object* object, const ClassInfo* declared) {
+    if (object == nullptr || !object->alive()) {
+        lua_pushnil(state);
+        return;
+    }
+    PushTyped(state, object, object, declared);
 }
 
 Orrin::Mortal* CheckObject(lua_State* state, int index, const ClassInfo* expected,
@@ -256,6 +274,42 @@ const Orrin::TypeInfo* Convert<const Orrin::TypeInfo*>::Check(lua_State* L, int 
 void Convert<const Orrin::TypeInfo*>::Push(lua_State* L, const Orrin::TypeInfo* v) {
     const ClassInfo* cls = v ? Runtime::Of(L).ClassOf(*v) : nullptr;
     Convert<ClassArg>::Push(L, {cls});
+}
+
+void ThrowElementType(lua_State* state, int index, lua_Integer element) {
+    Orrin::Throw(Orrin::ErrorKind::InvalidCast,
+                 fmt::format("arg {} element {} has the wrong type ({})", index, element,
+                             luaL_typename(state, -1)));
+}
+
+std::vector<std::uint8_t> Convert<std::vector<std::uint8_t>>::Check(lua_State* L, int i) {
+    if (lua_type(L, i) == LUA_TSTRING) {
+        std::size_t length = 0;
+        const char* bytes = lua_tolstring(L, i, &length);
+        return {bytes, bytes + length};
+    }
+    std::vector<std::uint8_t> bytes;
+    if (lua_isnoneornil(L, i)) {
+        return bytes;
+    }
+    if (!lua_istable(L, i)) {
+        ThrowArgType(i, "string");
+    }
+    int at = lua_absindex(L, i);
+    for (lua_Integer k = 1;; ++k) {
+        int type = lua_rawgeti(L, at, k);
+        if (type == LUA_TNIL) {
+            lua_pop(L, 1);
+            return bytes;
+        }
+        int isInteger = 0;
+        lua_Integer value = lua_tointegerx(L, -1, &isInteger);
+        if (!isInteger || value < 0 || value > 255) {
+            ThrowElementType(L, at, k);
+        }
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        lua_pop(L, 1);
+    }
 }
 
 }  // namespace Lua

@@ -69,6 +69,9 @@ const ClassInfo* TryClassFor(lua_State* state) {
 /// Pushes the one handle of `object`, typed by its run-time class (or `declared` for objects
 /// that are not host objects); nil when it is null or destroyed.
 void PushObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared);
+/// As `PushObject`, for an object whose static type already says it is a host object: the
+/// run-time class comes from its type without a cast.
+void PushHostObject(lua_State* state, Orrin::Object* object, const ClassInfo* declared);
 /// Pushes an object a script just made. An object that no scene owns (an asset) is then held
 /// by its handle until the script lets go of it or destroys it.
 void PushNewObject(lua_State* state, Orrin::Mortal* object, const ClassInfo* declared);
@@ -289,7 +292,13 @@ struct Convert<T*> {
         }
         return typed;
     }
-    static void Push(lua_State* L, T* v) { PushObject(L, v, TryClassFor<T>(L)); }
+    static void Push(lua_State* L, T* v) {
+        if constexpr (std::is_base_of_v<Orrin::Object, T>) {
+            PushHostObject(L, v, TryClassFor<T>(L));
+        } else {
+            PushObject(L, v, TryClassFor<T>(L));
+        }
+    }
     static bool Matches(lua_State* L, int i) {
         if (lua_isnil(L, i)) {
             return true;
@@ -317,7 +326,11 @@ struct Convert<Orrin::Shared<T>> {
     static Orrin::Shared<T> Check(lua_State* L, int i) {
         return Orrin::Shared<T>(Convert<T*>::Check(L, i));
     }
-    static void Push(lua_State* L, const Orrin::Shared<T>& v) { Convert<T*>::Push(L, v.TryGet()); }
+    /// A counted object is kept alive by the script's handle as long as the script holds it,
+    /// so that a new asset (a material, a texture) outlives the native holder that made it.
+    static void Push(lua_State* L, const Orrin::Shared<T>& v) {
+        PushNewObject(L, v.TryGet(), TryClassFor<T>(L));
+    }
     static bool Matches(lua_State* L, int i) { return Convert<T*>::Matches(L, i); }
 };
 
@@ -356,11 +369,55 @@ struct Convert<const Orrin::TypeInfo*> {
     static bool Matches(lua_State* L, int i) { return Convert<ClassArg>::Matches(L, i); }
 };
 
+/// "arg {0} element {1} has the wrong type ({2})", for the value at the stack top.
+[[noreturn]] void ThrowElementType(lua_State* state, int index, lua_Integer element);
+
+/// A list: a script array (from 1, up to its first hole) on the way in, a new one on the way out;
+/// nil is the empty list.
 template <class E>
 struct Convert<std::vector<E>> {
-    static std::vector<E> Check(lua_State* L, int i);
-    static void Push(lua_State* L, const std::vector<E>& v);
-    static bool Matches(lua_State* L, int i) { return lua_istable(L, i) || BoxClass(L, i); }
+    static std::vector<E> Check(lua_State* L, int i) {
+        std::vector<E> items;
+        if (lua_isnoneornil(L, i)) {
+            return items;
+        }
+        if (!lua_istable(L, i)) {
+            ThrowArgType(i, "table");
+        }
+        int at = lua_absindex(L, i);
+        for (lua_Integer k = 1;; ++k) {
+            if (lua_rawgeti(L, at, k) == LUA_TNIL) {
+                lua_pop(L, 1);
+                return items;
+            }
+            if (!Convert<E>::Matches(L, -1)) {
+                ThrowElementType(L, at, k);
+            }
+            items.push_back(Convert<E>::Check(L, -1));
+            lua_pop(L, 1);
+        }
+    }
+    static void Push(lua_State* L, const std::vector<E>& v) {
+        lua_createtable(L, static_cast<int>(v.size()), 0);
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            Convert<E>::Push(L, v[k]);
+            lua_rawseti(L, -2, static_cast<lua_Integer>(k + 1));
+        }
+    }
+    static bool Matches(lua_State* L, int i) { return lua_istable(L, i) || lua_isnil(L, i); }
+};
+
+/// Bytes (an encoded image, raw pixels) travel as a script string; a table of numbers from 0 to
+/// 255 is taken too.
+template <>
+struct Convert<std::vector<std::uint8_t>> {
+    static std::vector<std::uint8_t> Check(lua_State* L, int i);
+    static void Push(lua_State* L, const std::vector<std::uint8_t>& v) {
+        lua_pushlstring(L, reinterpret_cast<const char*>(v.data()), v.size());
+    }
+    static bool Matches(lua_State* L, int i) {
+        return lua_type(L, i) == LUA_TSTRING || lua_istable(L, i) || lua_isnil(L, i);
+    }
 };
 
 }  // namespace Lua

@@ -17,7 +17,7 @@ class ClientTest : public Testing::ClientFixture {};
 TEST_F(ClientTest, TheEntryModuleRunsAndPrintsALine) {
     SetEntry("print('booted', 1 + 1)");
     Boot();
-    Frames(1);  // the start-up component starts the scripts in the first frame
+    StartScripts();
     EXPECT_NE(std::find(lines().begin(), lines().end(), "booted\t2"), lines().end());
 }
 
@@ -26,10 +26,11 @@ TEST_F(ClientTest, ModulesLoadFromTheGameAndAScriptErrorIsLoggedNotFatal) {
     SetEntry("local util = require('Game.Util'); answer = util.answer; error('on purpose')");
     ExpectLogged("on purpose");
     Boot();
-    Frames(1);
+    StartScripts();
     EXPECT_EQ(EvalInt("answer"), 42);
+    int before = client->framesRun();
     Frames(3);
-    EXPECT_EQ(client->framesRun(), 4);
+    EXPECT_EQ(client->framesRun(), before + 3);
 }
 
 TEST_F(ClientTest, FramesStopAfterTheCountAskedFor) {
@@ -44,7 +45,7 @@ TEST_F(ClientTest, FailOnErrorTurnsALoggedErrorIntoExitCodeOne) {
     SetEntry("error('broken')");
     ExpectLogged("broken");
     PlayOptions options;
-    options.frames = 1;
+    options.frames = 40;  // the scripts start once the binding pass is done
     options.failOnError = true;
     Boot(options);
     EXPECT_EQ(client->Run(), 1);
@@ -61,6 +62,8 @@ TEST(GameManifestTest, AMalformedManifestNamesTheFileAndTheField) {
         {"{\"tags\": [\"a\", 3]}", "game.json: tags[1]: expected a text"},
         {"{\"colour\": 1}", "game.json: colour: unknown field"},
         {"[1, 2", "game.json: (top): the file is not valid JSON"},
+        {"{\"keys\": {\"script\": \"abc\"}}", "game.json: keys.script: expected a whole number"},
+        {"{\"package\": \"../../escape\"}", "game.json: package: expected a package name"},
     };
     auto folder = std::filesystem::temp_directory_path() / "dorva-manifest-test";
     std::filesystem::create_directories(folder);
@@ -87,11 +90,12 @@ TEST(ClientLifetimeTest, TwoClientsOneAfterTheOtherShareNothing) {
         PlayOptions options;
         options.game = folder.string();
         options.headless = true;
-        options.frames = 2;
+        options.frames = 40;
+        options.failOnError = true;  // the entry module's assert would log an error
         options.dataFolder = (folder / "data").string();
         Client client(options);
         EXPECT_EQ(client.Run(), 0);
-        EXPECT_EQ(client.framesRun(), 2);
+        EXPECT_EQ(client.framesRun(), 40);
         std::filesystem::remove_all(folder);
     }
 }

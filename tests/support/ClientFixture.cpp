@@ -1,5 +1,6 @@
 #include "support/ClientFixture.h"
 
+#include "core/script/LuaManager.h"
 #include "host/platform/Input.h"
 #include "host/platform/Log.h"
 #include "lua/Lua.h"
@@ -60,6 +61,13 @@ void ClientFixture::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         client->RunFrame();
     }
+}
+
+void ClientFixture::StartScripts() {
+    for (int i = 0; i < 100 && !LuaManager::isLuaVMInit(); ++i) {
+        client->RunFrame();
+    }
+    EXPECT_TRUE(LuaManager::isLuaVMInit()) << "the scripts did not start in 100 frames";
 }
 
 void ClientFixture::Lua(const std::string& code) {

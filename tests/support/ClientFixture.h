@@ -29,6 +29,9 @@ protected:
 
     /// Runs `count` frames of 1/30 s.
     void Frames(int count = 1);
+    /// Runs frames until the binding pass is done and the entry module has run (fails the test
+    /// after 100 frames).
+    void StartScripts();
     /// Runs a chunk in the client's script state; a script error fails the test.
     void Lua(const std::string& code);
     /// The text form of a script expression.

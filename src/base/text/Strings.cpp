@@ -211,7 +211,8 @@ std::string Substring(std::string_view text, int start) {
 std::string Substring(std::string_view text, int start, int length) {
     U16 units = Utf::ToUtf16(text);
     CheckRange(units, start, length, "length");
-    return Slice(units, static_cast<std::size_t>(start), static_cast<std::size_t>(start + length));
+    return Slice(units, static_cast<std::size_t>(start),
+                 static_cast<std::size_t>(start) + static_cast<std::size_t>(length));
 }
 
 std::string Remove(std::string_view text, int start) {
@@ -224,7 +225,8 @@ std::string Remove(std::string_view text, int start, int count) {
     U16 units = Utf::ToUtf16(text);
     CheckRange(units, start, count, "count");
     return Slice(units, 0, static_cast<std::size_t>(start)) +
-           Slice(units, static_cast<std::size_t>(start + count), units.size());
+           Slice(units, static_cast<std::size_t>(start) + static_cast<std::size_t>(count),
+                 units.size());
 }
 
 std::string Insert(std::string_view text, int index, std::string_view value) {

@@ -70,8 +70,9 @@ private:
             return;
         }
         UErrorCode status = U_ZERO_ERROR;
-        double millis =
-            static_cast<double>((utcTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond);
+        // Whole milliseconds: the zone's rules do not depend on anything finer.
+        std::int64_t wholeMillis = (utcTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+        double millis = static_cast<double>(wholeMillis);
         ucal_setMillis(m_calendar, millis, &status);
         zone = ucal_get(m_calendar, UCAL_ZONE_OFFSET, &status);
         daylight = ucal_get(m_calendar, UCAL_DST_OFFSET, &status);

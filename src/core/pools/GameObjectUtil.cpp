@@ -44,9 +44,9 @@ Orrin::SceneObject& GameObjectUtil::AddChild(Orrin::SceneObject* parent,
         child->transform().SetParent(&parent->transform(), false);
     }
     Orrin::Transform& placement = child->transform();
-    placement.setLocalPosition(Orrin::Vector3(0, 0, 0));
+    placement.setLocalPosition(Orrin::Vector3{0, 0, 0});
     placement.setLocalRotation(Orrin::Quaternion::Identity());
-    placement.setLocalScale(Orrin::Vector3(1, 1, 1));
+    placement.setLocalScale(Orrin::Vector3{1, 1, 1});
     return *child;
 }
 

@@ -5,9 +5,9 @@
 #include "lua/Runtime.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -94,8 +94,14 @@ std::optional<LuaDLL::Bytes> LuaDLL::DecryptData(const Bytes& data, int slot) {
 LuaDLL::Bytes LuaDLL::EncryptData(const Bytes& data, int slot) {
     const auto& key = KeyOf(slot);
     Bytes out(kNonce + data.size() + 16 + kTag);
-    if (RAND_bytes(out.data(), kNonce) != 1) {
-        Orrin::Throw(Orrin::ErrorKind::InvalidOperation, "no random bytes for the cipher");
+    // The nonce is drawn from the key and the data, so that the packer's output depends only
+    // on its input; it repeats only for the very same data, which then seals to the same bytes.
+    {
+        Bytes keyed(key.begin(), key.end());
+        keyed.insert(keyed.end(), data.begin(), data.end());
+        std::array<std::uint8_t, 32> digest{};
+        SHA256(keyed.data(), keyed.size(), digest.data());
+        std::copy_n(digest.begin(), kNonce, out.begin());
     }
     CipherContext cipher;
     int written = 0;

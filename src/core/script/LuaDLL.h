@@ -28,7 +28,8 @@ public:
 
     /// Deciphers a payload with the key of `slot`; null when it cannot.
     static std::optional<Bytes> DecryptData(const Bytes& data, int slot);
-    /// Enciphers with the key of `slot` (the packer writes script data with it).
+    /// Enciphers with the key of `slot` (the packer writes script data with it). The same data
+    /// and key give the same bytes.
     static Bytes EncryptData(const Bytes& data, int slot);
 
     /// The bytes of a file (compression type 0: as stored); null when it cannot be read.

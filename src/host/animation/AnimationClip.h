@@ -71,7 +71,7 @@ public:
     std::uint32_t version() const { return m_version; }
 
     /// Puts events read from a file in time order.
-    void OnAfterRead();
+    void OnAfterRead() override;
 
 protected:
     void DestroyNow() override;

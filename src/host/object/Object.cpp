@@ -87,7 +87,11 @@ Object* Object::Instantiate(const Object& original) {
 
 void Object::DestroyNow() {
     MarkDestroyed();
-    World::Current().Bury(this);
+    // A counted object destroyed under its holders is freed by the last of them; one that
+    // nobody counts waits in the graveyard until no hook runs.
+    if (strongCount() == 0) {
+        World::Current().Bury(this);
+    }
 }
 
 Object* Object::Clone() const {

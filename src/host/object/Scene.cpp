@@ -62,9 +62,19 @@ void Scene::TakeRoot(SceneObject& root) {
 }
 
 void Scene::DestroyAll() {
-    while (!m_roots.empty()) {
-        SceneObject& object = m_roots.back()->sceneObject();
-        Object::DestroyImmediate(&object);
+    // A root whose own teardown asked for this is already on its way out: it leaves the roots
+    // when that teardown ends.
+    for (;;) {
+        SceneObject* next = nullptr;
+        for (auto it = m_roots.rbegin(); it != m_roots.rend() && !next; ++it) {
+            if (!(*it)->sceneObject().m_destroying) {
+                next = &(*it)->sceneObject();
+            }
+        }
+        if (next == nullptr) {
+            return;
+        }
+        Object::DestroyImmediate(next);
     }
 }
 

@@ -218,6 +218,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) {
         return;
     }
+    if (sceneObject().m_destroying || (parent && parent->sceneObject().m_destroying)) {
+        Throw(ErrorKind::InvalidOperation, "a scene object being destroyed cannot change parent");
+    }
     if (parent && (parent == this || parent->IsChildOf(*this))) {
         ThrowArgument("parent", "a transform cannot be placed under itself or its children");
     }

@@ -18,6 +18,8 @@ namespace Orrin {
 namespace {
 // Frame times are sums of steps such as 1/30: a wait of 0.2 s must end after six of them.
 constexpr double kTimeSlack = 1e-7;
+// More physics steps than this in one frame means a step too short to keep up with.
+constexpr int kMaxStepsPerFrame = 200;
 }  // namespace
 
 World::World() {
@@ -108,16 +110,23 @@ void World::RunFrame(const FrameTimes& times) {
     // Physics steps catch up on scaled time, at most `maximumDeltaTime` of it a frame.
     if (times.fixedDeltaTime > 0) {
         m_fixedAccumulator += std::min(times.deltaTime, times.maximumDeltaTime);
+        int stepsThisFrame = 0;
         while (m_fixedAccumulator >= times.fixedDeltaTime * (1.0 - 1e-9)) {
+            if (++stepsThisFrame > kMaxStepsPerFrame) {
+                // A step too short for the time to catch up on: drop the rest.
+                m_fixedAccumulator = 0;
+                break;
+            }
             m_fixedAccumulator -= times.fixedDeltaTime;
             m_fixedTime += times.fixedDeltaTime;
+            // Counted as it begins, so that a wait armed before it ends with it.
+            ++m_fixedSteps;
             m_inFixedStep = true;
             runSplit(Phase::FixedStep, [&] {
                 RunHooks(Hook::FixedUpdate);
                 RunRoutines(Wait::Kind::FixedStep);
             });
             m_inFixedStep = false;
-            ++m_fixedSteps;
         }
     }
 
@@ -469,10 +478,7 @@ void World::FreeGraveyard() {
         std::vector<Object*> dead;
         dead.swap(m_graveyard);
         for (Object* object : dead) {
-            // A counted asset destroyed under its holders is freed by the last of them.
-            if (object->strongCount() == 0) {
-                delete object;
-            }
+            delete object;
         }
     }
 }

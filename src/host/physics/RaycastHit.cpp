@@ -5,7 +5,9 @@
 
 namespace Orrin {
 
-Collider* RaycastHit::collider() const { return colliderRef.TryGet(); }
+Collider* RaycastHit::collider() const {
+    return colliderRef.TryGet();
+}
 
 Rigidbody* RaycastHit::rigidbody() const {
     Collider* hit = collider();

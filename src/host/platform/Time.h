@@ -45,7 +45,8 @@ public:
     static float smoothDeltaTime();
     static float time();
     static float unscaledTime();
-    /// Unscaled time without the rounding to float, for due times that must stay exact in long runs.
+    /// Unscaled time without the rounding to float, for due times that must stay exact in long
+    /// runs.
     static double unscaledTimeAsDouble();
     static double timeAsDouble();
     static float realtimeSinceStartup();

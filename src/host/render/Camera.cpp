@@ -20,6 +20,21 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Camera, "Orrin.Camera")
 
+void Camera::Describe(Fields<Camera>& fields) {
+    fields.Add("fieldOfView", &Camera::m_fieldOfView)
+        .Add("orthographic", &Camera::m_orthographic)
+        .Add("orthographicSize", &Camera::m_orthographicSize)
+        .Add("nearClipPlane", &Camera::m_near)
+        .Add("farClipPlane", &Camera::m_far)
+        .Add("depth", &Camera::m_depth)
+        .Add("clearFlags", &Camera::m_clearFlags)
+        .Add("backgroundColor", &Camera::m_background)
+        .Add("cullingMask", &Camera::m_cullingMask)
+        .Add("rect", &Camera::m_rect)
+        .Add("targetTexture", &Camera::m_target)
+        .Add("depthTextureMode", &Camera::m_depthMode);
+}
+
 using CameraDetail::State;
 
 namespace {
@@ -92,10 +107,12 @@ void Camera::setFarClipPlane(float distance) {
 }
 
 void Camera::setRect(const Rect& rect) {
-    float x0 = std::clamp(rect.x, 0.0f, 1.0f);
-    float y0 = std::clamp(rect.y, 0.0f, 1.0f);
-    float x1 = std::clamp(rect.xMax(), 0.0f, 1.0f);
-    float y1 = std::clamp(rect.yMax(), 0.0f, 1.0f);
+    // A NaN edge counts as 0, so that pixel sizes made from the rectangle stay numbers.
+    auto unit = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); };
+    float x0 = unit(rect.x);
+    float y0 = unit(rect.y);
+    float x1 = unit(rect.xMax());
+    float y1 = unit(rect.yMax());
     m_rect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 

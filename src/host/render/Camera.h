@@ -27,6 +27,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Camera;
 class Renderer;
 class Material;
@@ -46,6 +49,7 @@ class Camera final : public Behaviour {
 public:
     Camera() = default;
     ~Camera() override;
+    static void Describe(Fields<Camera>& fields);
 
     float fieldOfView() const { return m_fieldOfView; }
     void setFieldOfView(float degrees);

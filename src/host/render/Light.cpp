@@ -11,6 +11,16 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Light, "Orrin.Light")
 
+void Light::Describe(Fields<Light>& fields) {
+    fields.Add("type", &Light::m_type)
+        .Add("color", &Light::m_color)
+        .Add("intensity", &Light::m_intensity)
+        .Add("range", &Light::m_range)
+        .Add("spotAngle", &Light::m_spotAngle)
+        .Add("shadows", &Light::m_shadows)
+        .Add("cullingMask", &Light::m_cullingMask);
+}
+
 namespace {
 
 struct LightState {

@@ -9,6 +9,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 enum class LightType { Spot, Directional, Point };
 enum class LightShadows { None, Hard, Soft };
 
@@ -18,6 +21,7 @@ class Light final : public Behaviour {
 public:
     Light() = default;
     ~Light() override;
+    static void Describe(Fields<Light>& fields);
 
     LightType lightType() const { return m_type; }
     void setLightType(LightType type) { m_type = type; }

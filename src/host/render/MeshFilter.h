@@ -5,11 +5,15 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class MeshFilter final : public Component {
     ORRIN_OBJECT(MeshFilter, Component)
 
 public:
     MeshFilter() = default;
+    static void Describe(Fields<MeshFilter>& fields);
 
     const Shared<Mesh>& sharedMesh() const { return m_mesh; }
     void setSharedMesh(const Shared<Mesh>& mesh) {

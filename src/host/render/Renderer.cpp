@@ -15,6 +15,20 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Renderer, "Orrin.Renderer")
 
+void Renderer::Describe(Fields<Renderer>& fields) {
+    // A copy or a read shares the materials; it makes its own instances on first use.
+    fields.Add("sharedMaterials", &Renderer::m_materials)
+        .Add("sortingLayerID", &Renderer::m_sortingLayerId)
+        .Add("sortingOrder", &Renderer::m_sortingOrder);
+}
+
+void Renderer::SetOwned(std::size_t i, bool owned) {
+    if (m_owned.size() < m_materials.size()) {
+        m_owned.resize(m_materials.size(), false);
+    }
+    m_owned[i] = owned;
+}
+
 namespace {
 struct RendererList {
     std::vector<Renderer*> renderers;
@@ -84,38 +98,37 @@ Shared<Material> Renderer::sharedMaterial() const {
 void Renderer::setSharedMaterial(const Shared<Material>& material) {
     if (m_materials.empty()) {
         m_materials.push_back(material);
-        m_owned.push_back(false);
     } else {
         m_materials[0] = material;
-        m_owned[0] = false;
     }
+    SetOwned(0, false);
 }
 
 Shared<Material> Renderer::material() {
     if (m_materials.empty() || !m_materials[0]) {
         return nullptr;
     }
-    if (!m_owned[0]) {
+    if (!Owned(0)) {
         auto copy = Material::Create(*m_materials[0]);
         copy->setName(m_materials[0]->name() + " (Instance)");
         m_materials[0] = copy;
-        m_owned[0] = true;
+        SetOwned(0, true);
     }
     return m_materials[0];
 }
 
 void Renderer::setMaterial(const Shared<Material>& material) {
     setSharedMaterial(material);
-    m_owned[0] = true;
+    SetOwned(0, true);
 }
 
 std::vector<Shared<Material>> Renderer::materials() {
     for (std::size_t i = 0; i < m_materials.size(); ++i) {
-        if (m_materials[i] && !m_owned[i]) {
+        if (m_materials[i] && !Owned(i)) {
             auto copy = Material::Create(*m_materials[i]);
             copy->setName(m_materials[i]->name() + " (Instance)");
             m_materials[i] = copy;
-            m_owned[i] = true;
+            SetOwned(i, true);
         }
     }
     return m_materials;

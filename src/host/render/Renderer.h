@@ -16,6 +16,9 @@
 
 namespace Orrin {
 
+template <class T>
+class Fields;
+
 class Mesh;
 
 class Renderer : public Behaviour {
@@ -23,6 +26,7 @@ class Renderer : public Behaviour {
 
 public:
     ~Renderer() override;
+    static void Describe(Fields<Renderer>& fields);
 
     const std::vector<Shared<Material>>& sharedMaterials() const { return m_materials; }
     void setSharedMaterials(std::vector<Shared<Material>> materials);
@@ -80,7 +84,9 @@ protected:
 
 private:
     std::vector<Shared<Material>> m_materials;
-    std::vector<bool> m_owned;  // entry i is this renderer's own copy
+    std::vector<bool> m_owned;  // entry i is this renderer's own copy; may be shorter
+    bool Owned(std::size_t i) const { return i < m_owned.size() && m_owned[i]; }
+    void SetOwned(std::size_t i, bool owned);
     MaterialPropertyBlock m_block;
     int m_sortingLayerId = 0;
     int m_sortingLayerValue = 0;

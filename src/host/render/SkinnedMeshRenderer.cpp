@@ -10,6 +10,13 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(SkinnedMeshRenderer, "Orrin.SkinnedMeshRenderer")
 
+void SkinnedMeshRenderer::Describe(Fields<SkinnedMeshRenderer>& fields) {
+    fields.Add("sharedMesh", &SkinnedMeshRenderer::m_mesh)
+        .Add("bones", &SkinnedMeshRenderer::m_bones)
+        .Add("rootBone", &SkinnedMeshRenderer::m_rootBone)
+        .Add("updateWhenOffscreen", &SkinnedMeshRenderer::m_updateWhenOffscreen);
+}
+
 bool SkinnedMeshRenderer::Skinned() const {
     return m_mesh && !m_bones.empty() && !m_mesh->boneWeights().empty();
 }

@@ -15,6 +15,7 @@ class SkinnedMeshRenderer final : public Renderer {
 
 public:
     SkinnedMeshRenderer() = default;
+    static void Describe(Fields<SkinnedMeshRenderer>& fields);
 
     const Shared<Mesh>& sharedMesh() const { return m_mesh; }
     void setSharedMesh(const Shared<Mesh>& mesh) { m_mesh = mesh; }

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Sprite, "Orrin.Sprite")
@@ -16,17 +18,21 @@ Shared<Sprite> Sprite::Create(const Shared<Texture>& texture, const Rect& rect, 
     }
     auto w = static_cast<float>(texture->width());
     auto h = static_cast<float>(texture->height());
-    if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 || rect.xMax() > w ||
-        rect.yMax() > h) {
+    // Written so that a NaN anywhere fails the test as well.
+    if (!(rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 && rect.xMax() <= w &&
+          rect.yMax() <= h)) {
         ThrowArgument("rect", fmt::format("the rectangle ({}, {}, {}, {}) is not inside the {} x "
                                           "{} texture",
                                           rect.x, rect.y, rect.width, rect.height, w, h));
     }
-    if (!(pixelsPerUnit > 0)) {
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) {
         ThrowArgument("pixelsPerUnit", "must be positive");
     }
-    if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 ||
-        border.x + border.z > rect.width || border.y + border.w > rect.height) {
+    if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) {
+        ThrowArgument("pivot", "must be a pair of numbers");
+    }
+    if (!(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0 &&
+          border.x + border.z <= rect.width && border.y + border.w <= rect.height)) {
         ThrowArgument("border", "borders must be positive and fit inside the rectangle");
     }
     return Shared<Sprite>(new Sprite(texture, rect, pivot, pixelsPerUnit, border));

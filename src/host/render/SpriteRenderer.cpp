@@ -8,6 +8,14 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(SpriteRenderer, "Orrin.SpriteRenderer")
 
+void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
+    // A fresh renderer builds its quad on first draw, so no rebuild flag needs setting here.
+    fields.Add("sprite", &SpriteRenderer::m_sprite)
+        .Add("color", &SpriteRenderer::m_color)
+        .Add("flipX", &SpriteRenderer::m_flipX)
+        .Add("flipY", &SpriteRenderer::m_flipY);
+}
+
 SpriteRenderer::SpriteRenderer() {
     setSharedMaterial(Material::Create(Shader::Find("Orrin/Sprite")));
 }

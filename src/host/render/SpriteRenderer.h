@@ -13,6 +13,7 @@ class SpriteRenderer final : public Renderer {
 
 public:
     SpriteRenderer();
+    static void Describe(Fields<SpriteRenderer>& fields);
 
     const Shared<Sprite>& sprite() const { return m_sprite; }
     void setSprite(const Shared<Sprite>& sprite);

@@ -241,6 +241,9 @@ void Texture2D::SetPixel(int x, int y, Color color, int mipLevel) {
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
+    // A NaN would survive the clamp and reach the conversion to a pixel index.
+    u = std::isnan(u) ? 0.0f : u;
+    v = std::isnan(v) ? 0.0f : v;
     float fx = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(width()) - 0.5f;
     float fy = std::clamp(v, 0.0f, 1.0f) * static_cast<float>(height()) - 0.5f;
     int x0 = static_cast<int>(std::floor(fx));
@@ -431,7 +434,8 @@ std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
 void Texture2D::ReadPixels(int sourceX, int sourceY, int w, int h, int x, int y,
                            bool recalculateMipmaps) {
     CheckReadable();
-    if (w < 1 || h < 1) {
+    // No target is larger than the largest texture; a larger read would only be a huge buffer.
+    if (w < 1 || h < 1 || w > kMaxTextureSize || h > kMaxTextureSize) {
         ThrowArgumentRange("size", fmt::format("a read of {} x {} pixels", w, h));
     }
     GpuContext::Require();

@@ -21,7 +21,7 @@ protected:
             "calls[#calls + 1] = select('#', ...) .. ':' .. table.concat({...}, ',') end");
         AddFile("game.json", R"({"keys": {"script": "7654321"}})");
         Boot();
-        Frames(1);
+        StartScripts();
     }
     LuaSvrGameObject& proxy() {
         return *Orrin::SceneObject::Find("LuaSvrProxy")->GetComponent<LuaSvrGameObject>();

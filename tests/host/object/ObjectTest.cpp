@@ -263,6 +263,25 @@ TEST_F(ObjectTest, RoutinesWaitStopFromInsideAndEndWithTheirObject) {
     EXPECT_EQ(ticks, 3);
 }
 
+TEST_F(ObjectTest, ARoutineThatEndsInItsFirstStepCanBeAwaitedFromAnother) {
+    auto* a = new SceneObject("a");
+    auto& probe = a->AddComponent<Probe>();
+    std::vector<int> steps;
+    auto quick = [&]() -> Routine {
+        steps.push_back(2);
+        co_return;
+    };
+    auto outer = [&]() -> Routine {
+        steps.push_back(1);
+        co_await Finish(probe.StartRoutine(quick()));
+        steps.push_back(3);
+    };
+    probe.StartRoutine(outer());
+    Frames(1);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(probe.runningRoutines(), 0);
+}
+
 TEST_F(ObjectTest, ADelayedCallFiresWhileItsObjectIsOff) {
     auto* a = new SceneObject("a");
     auto& probe = a->AddComponent<Probe>();
@@ -304,4 +323,73 @@ TEST_F(ObjectTest, TwoHostsOneAfterTheOtherShareNothing) {
     EXPECT_EQ(World::Current().objectCount(), 0u);
     EXPECT_EQ(SceneObject::Find("first"), nullptr);
     second.Shutdown();
+}
+
+namespace {
+/// A counted object, as assets are.
+class Counted : public Object {
+    ORRIN_OBJECT(Counted, Object)
+};
+ORRIN_DEFINE_TYPE(Counted, "Tests.Counted")
+
+class Keeper : public Component {
+    ORRIN_OBJECT(Keeper, Component)
+public:
+    Shared<Counted> held;
+};
+ORRIN_DEFINE_TYPE(Keeper, "Tests.Keeper")
+}  // namespace
+
+TEST_F(ObjectTest, ACountedObjectDestroyedWithItsHolderInOneFrameIsFreedOnce) {
+    auto* holder = new SceneObject("holder");
+    auto* counted = new Counted();
+    holder->AddComponent<Keeper>().held = Shared<Counted>(counted);
+    Ref<Counted> ref(counted);
+    Object::Destroy(holder);
+    Object::Destroy(counted);
+    Frames(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectTest, AChildCannotLeaveAParentThatIsBeingDestroyed) {
+    auto* parent = new SceneObject("p");
+    auto* child = new SceneObject("c");
+    auto* outside = new SceneObject("outside");
+    child->transform().SetParent(&parent->transform());
+    child->AddComponent<Probe>().onDisable = [outside](Probe& self) {
+        self.transform().SetParent(&outside->transform());
+    };
+    ExpectLogged("being destroyed cannot change parent");
+    Object::DestroyImmediate(parent);
+    Frames(1);
+    EXPECT_EQ(outside->transform().childCount(), 0);
+}
+
+TEST_F(ObjectTest, ARootThatUnloadsItsOwnSceneWhileGoingDoesNotHang) {
+    Scene& scene = world().CreateScene("second");
+    auto* root = new SceneObject("root", scene);
+    root->AddComponent<Probe>().onDisable = [this, &scene](Probe&) { world().UnloadScene(scene); };
+    world().UnloadScene(scene);
+    EXPECT_EQ(world().objectCount(), 0u);
+}
+
+TEST_F(ObjectTest, AWaitForThePhysicsStepArmedInAnUpdateEndsInTheNextStep) {
+    auto* a = new SceneObject("a");
+    auto& probe = a->AddComponent<Probe>();
+    m_times.fixedDeltaTime = 1.0 / 30.0;
+    Frames(1);
+    int resumedAtFrame = -1;
+    bool started = false;
+    auto body = [&]() -> Routine {
+        co_await FixedStep();
+        resumedAtFrame = static_cast<int>(world().frameCount());
+    };
+    probe.onUpdate = [&](Probe& self) {
+        if (!started) {
+            started = true;
+            self.StartRoutine(body());
+        }
+    };
+    Frames(3);
+    EXPECT_EQ(resumedAtFrame, 3);
 }

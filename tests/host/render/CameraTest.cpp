@@ -498,3 +498,43 @@ TEST_F(CameraTest, SortingLayersDrawInTheirDefinedOrder) {
     EXPECT_TRUE(Near(Pixel(16, 16), {0, 255, 0, 255}));
     EXPECT_EQ(SortingLayer::NameToID("Nowhere"), 0);
 }
+
+TEST_F(CameraTest, CopiesKeepTheirMeshesMaterialsAndSettings) {
+    Camera& camera = MakeCamera("eye", {0, 0, -2});
+    camera.setFieldOfView(45);
+    camera.setCullingMask(1 << 3);
+    camera.setClearFlags(CameraClearFlags::SolidColor);
+    camera.setBackgroundColor({0, 0, 1, 1});
+    auto& light = (new SceneObject("sun"))->AddComponent<Light>();
+    light.setIntensity(0.25f);
+    light.setColor({1, 0.5f, 0, 1});
+    MeshRenderer& original = MakeQuad("quad", {0, 0, 0}, {1, 0, 0, 1}, 1, 3);
+    original.setSortingOrder(7);
+    Shared<Material> originalOwn = original.material();
+
+    auto& eye = SceneObject::Copy(camera.sceneObject(), nullptr, false);
+    auto& copy = SceneObject::Copy(original.sceneObject(), nullptr, false);
+    auto& sun = SceneObject::Copy(light.sceneObject(), nullptr, false);
+    Object::DestroyImmediate(&camera.sceneObject());
+    Object::DestroyImmediate(&original.sceneObject());
+    Object::DestroyImmediate(&light.sceneObject());
+
+    Camera& eyeCamera = *eye.GetComponent<Camera>();
+    EXPECT_EQ(eyeCamera.fieldOfView(), 45);
+    EXPECT_EQ(eyeCamera.cullingMask(), 1 << 3);
+    EXPECT_EQ(eyeCamera.targetTexture(), target);
+    EXPECT_EQ(sun.GetComponent<Light>()->intensity(), 0.25f);
+    EXPECT_EQ(sun.GetComponent<Light>()->color(), (Color{1, 0.5f, 0, 1}));
+    auto& renderer = *copy.GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.sortingOrder(), 7);
+    EXPECT_EQ(copy.GetComponent<MeshFilter>()->sharedMesh(), quad);
+    // The copy shares the original's instance until it asks for one of its own.
+    EXPECT_EQ(renderer.sharedMaterial(), originalOwn);
+    Shared<Material> own = renderer.material();
+    EXPECT_NE(own, originalOwn);
+    EXPECT_EQ(renderer.material(), own);
+
+    eyeCamera.Render();
+    EXPECT_TRUE(Near(Pixel(16, 16), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(1, 1), {0, 0, 255, 255}));
+}

@@ -99,6 +99,7 @@ TEST_F(TextureTest, CorruptImagesAndBadSizesGiveClearErrorsAndChangeNothing) {
         EXPECT_THROW(RenderTexture::Create(size[0], size[1]), Error);
         EXPECT_THROW(RenderTexture::GetTemporary(size[0], size[1]), Error);
         EXPECT_THROW(texture->Reinitialize(size[0], size[1], TextureFormat::RGBA32, false), Error);
+        EXPECT_THROW(texture->ReadPixels(0, 0, size[0], size[1], 0, 0), Error);
     }
     EXPECT_EQ(texture->width(), 2);
 }

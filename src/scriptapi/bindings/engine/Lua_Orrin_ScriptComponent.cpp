@@ -1,0 +1,22 @@
+#include "scriptapi/bindings/engine/Lua_Orrin_ScriptComponent.h"
+
+#include "host/object/ScriptComponent.h"
+#include "lua/Class.h"
+
+namespace Dorva {
+
+void Lua_Orrin_ScriptComponent::reg(lua_State* state) {
+    using Orrin::ScriptComponent;
+    Lua::Class<ScriptComponent, Orrin::Behaviour>(state, "Orrin.ScriptComponent")
+        .Method(
+            "CancelInvoke", +[](ScriptComponent& c) { c.CancelInvoke(); })
+        .Method(
+            "CancelInvoke", +[](ScriptComponent& c, std::string name) { c.CancelInvoke(name); })
+        .Method(
+            "IsInvoking", +[](ScriptComponent& c) { return c.IsInvoking(); })
+        .Method(
+            "IsInvoking", +[](ScriptComponent& c, std::string name) { return c.IsInvoking(name); })
+        .Method("StopAllRoutines", &ScriptComponent::StopAllRoutines);
+}
+
+}  // namespace Dorva

@@ -1,0 +1,41 @@
+#include "scriptapi/registries/BindCustom.h"
+
+#include "scriptapi/bindings/core/Lua_Dorva_Disposable.h"
+#include "scriptapi/bindings/core/Lua_Dorva_GameObjectPool.h"
+#include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
+#include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
+#include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
+#include "scriptapi/bindings/library/Lua_DictIntStr.h"
+#include "scriptapi/bindings/library/Lua_DictStrObj.h"
+#include "scriptapi/bindings/library/Lua_DictStrStr.h"
+#include "scriptapi/bindings/library/Lua_ItemEnum.h"
+#include "scriptapi/bindings/library/Lua_ListInt.h"
+#include "scriptapi/bindings/library/Lua_ListString.h"
+#include "scriptapi/bindings/library/Lua_String.h"
+#include "scriptapi/bindings/library/Lua_System_DateTime.h"
+
+namespace Dorva {
+
+// The system's classes join this list, in their places, as they come to exist.
+std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
+    return {
+        // The framework: disposables, pools and the scheduler with its proxies.
+        &Lua_Dorva_Disposable::reg,
+        &Lua_Dorva_GameObjectPool::reg,
+        &Lua_Dorva_Scheduler::reg,
+        &Lua_Dorva_Scheduler_Proxy::reg,
+        // Script-only enumerations, then the hierarchy helpers.
+        &Lua_ItemEnum::reg,
+        &Lua_GameObjectUtil::reg,
+        // The library types: the list of texts stands before the classes that derive from it.
+        &Lua_ListString::reg,
+        &Lua_ListInt::reg,
+        &Lua_DictIntStr::reg,
+        &Lua_DictStrStr::reg,
+        &Lua_DictStrObj::reg,
+        &Lua_String::reg,
+        &Lua_System_DateTime::reg,
+    };
+}
+
+}  // namespace Dorva
