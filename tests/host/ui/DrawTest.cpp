@@ -278,3 +278,43 @@ TEST_F(DrawTest, ACameraCanvasDrawsInFrontOfItsCamera) {
 }
 
 }  // namespace
+
+#include "host/render/Material.h"
+#include "host/ui/UIResources.h"
+
+namespace {
+
+TEST_F(DrawTest, ACameraCanvasHidesAndSilencesLayersItsCameraDoesNotSee) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setOrthographic(true);
+    camera.setCullingMask(1 << 5);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    Image& box = Box(root, {100, 100}, {50, 50}, Color::Green());
+    box.sceneObject().setLayer(5);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    box.sceneObject().setLayer(6);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kBlack));
+    camera.setCullingMask((1 << 5) | (1 << 6));
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+}
+
+TEST_F(DrawTest, TheGreyTwinDrawsInGrey) {
+    SceneObject& root = MakeCanvas();
+    Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
+    box.setMaterial(Material::Create(UIResources::FindShader("UI/DefaultGrey")));
+    Frames(1);
+    Color32 p = Pixel(25, 25);
+    EXPECT_NEAR(p.r, 76, 3);  // the luminance of red
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+}
+
+}  // namespace
