@@ -49,6 +49,7 @@ struct CanvasState {
     std::vector<Canvas*> roots;     // drawn on their own, in drawing order
     bool installed = false;
     CameraCallback afterCamera;
+    std::uint64_t layerChanges = 0;  // the world's count when canvases last batched
 };
 
 CanvasState& State() {
@@ -352,7 +353,19 @@ void Canvas::UpdateRootCanvases() {
 
 void Canvas::BatchAll() {
     auto& state = State();
+    std::uint64_t layerChanges = World::Current().layerChanges();
+    bool layersMoved = layerChanges != state.layerChanges;
+    state.layerChanges = layerChanges;
     for (Canvas* c : state.roots) {
+        if (layersMoved && c->m_renderMode != RenderMode::ScreenSpaceOverlay) {
+            c->m_dirty = true;  // what its camera sees may have changed
+        }
+        // A camera that sees other layers now draws another set of graphics.
+        Camera* camera =
+            c->m_renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : c->worldCamera();
+        if ((camera ? camera->cullingMask() : -1) != c->m_batchedMask) {
+            c->m_dirty = true;
+        }
         if (c->m_dirty) {
             World::Current().Guard(c, [&] { c->Rebatch(); });
         }
@@ -390,6 +403,7 @@ struct Walk {
     Canvas* canvas;
     glm::mat4 toCanvas;
     Scratch& scratch;
+    int layers;  // the drawing camera's culling mask; every layer for overlays
     int drawIndex = 0;
 };
 
@@ -502,6 +516,12 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
             }
         }
     }
+    // A graphic on a layer its camera does not see is not drawn; its children may still be.
+    if (graphic && !((walk.layers >> object.layer()) & 1)) {
+        graphic->setDepth(-1);
+        graphic = nullptr;
+        mask = nullptr;
+    }
     bool masking = mask && graphic && stencil < 255;
     if (graphic) {
         graphic->UpdateGeometryNow();
@@ -547,7 +567,9 @@ void Canvas::Rebatch() {
     s.itemIndices.clear();
     s.indexStart.clear();
 
-    Walk walk{this, glm::inverse(WorldMatrix(transform())), s};
+    Camera* camera = m_renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera();
+    m_batchedMask = camera ? camera->cullingMask() : -1;
+    Walk walk{this, glm::inverse(WorldMatrix(transform())), s, m_batchedMask};
     Visit(walk, transform(), 1.0f, 0, std::nullopt, true);
 
     // Each item goes one layer above the highest earlier item it overlaps, or onto that item's

@@ -142,6 +142,7 @@ private:
     int m_sortingOrder = 0;
     int m_renderOrder = 0;
     bool m_dirty = true;
+    int m_batchedMask = -1;
     bool m_listed = false;
     std::uint64_t m_batchVersion = 0;
     std::vector<Graphic*> m_graphics;

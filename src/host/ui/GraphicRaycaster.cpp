@@ -90,6 +90,9 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
             if (!g->raycastTarget() || g->depth() < 0 || !g->isActiveAndEnabled()) {
                 continue;
             }
+            if (camera && !((camera->cullingMask() >> g->sceneObject().layer()) & 1)) {
+                continue;  // a layer its camera does not see takes no pointers either
+            }
             if (!Inside(*g, point, camera) || !g->Raycast(point, camera)) {
                 continue;
             }
@@ -120,7 +123,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         r.distance = distance;
         r.index = static_cast<float>(results.size());
         r.depth = g->depth();
-        r.sortingLayer = root.sortingLayerID();
+        r.sortingLayer = SortingLayer::GetLayerValueFromID(root.sortingLayerID());
         r.sortingOrder = root.sortingOrder();
         r.worldPosition = world;
         r.worldNormal = -g->transform().forward();

@@ -278,3 +278,104 @@ TEST_F(DrawTest, ACameraCanvasDrawsInFrontOfItsCamera) {
 }
 
 }  // namespace
+
+#include "host/render/Material.h"
+#include "host/ui/UIResources.h"
+
+namespace {
+
+TEST_F(DrawTest, ACameraCanvasHidesAndSilencesLayersItsCameraDoesNotSee) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setOrthographic(true);
+    camera.setCullingMask(1 << 5);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    Image& box = Box(root, {100, 100}, {50, 50}, Color::Green());
+    box.sceneObject().setLayer(5);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    box.sceneObject().setLayer(6);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kBlack));
+    camera.setCullingMask((1 << 5) | (1 << 6));
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+}
+
+TEST_F(DrawTest, TheGreyTwinDrawsInGrey) {
+    SceneObject& root = MakeCanvas();
+    Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
+    box.setMaterial(Material::Create(UIResources::FindShader("UI/DefaultGrey")));
+    Frames(1);
+    Color32 p = Pixel(25, 25);
+    EXPECT_NEAR(p.r, 76, 3);  // the luminance of red
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ANestedCanvasThatOverridesSortingDrawsByItsOrder) {
+    SceneObject& root = MakeCanvas();
+    Image& low = Box(root, {0, 0}, {100, 100}, Color::Red(), "Low");
+    auto& own = low.sceneObject().AddComponent<Canvas>();
+    Box(root, {0, 0}, {100, 100}, Color::Blue(), "Later");
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kBlue));  // hierarchy order
+    own.setOverrideSorting(true);
+    own.setSortingOrder(5);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kRed));  // its own order, above the root canvas
+}
+
+TEST_F(DrawTest, AWorldCanvasIsDrawnWhereItStandsInTheScene) {
+    auto* eye = new SceneObject("Eye");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(5);
+    camera.setOrthographic(true);
+    camera.setOrthographicSize(120);  // 240 pixels tall: a unit is a pixel
+    auto* board = new SceneObject("Board");
+    auto& world = board->AddComponent<Canvas>();
+    world.setRenderMode(RenderMode::WorldSpace);
+    RectOf(*board).setSizeDelta({100, 100});
+    board->transform().setPosition({-100, 0, 50});
+    Box(*board, {0, 0}, {100, 100}, Color::Green());
+    Frames(1);
+    // The board's centre is 100 left of the screen's: pixel 60, 120.
+    EXPECT_TRUE(Near(Pixel(60, 120), kGreen));
+    EXPECT_TRUE(Near(Pixel(200, 120), kBlack));
+}
+
+TEST_F(DrawTest, TiledImagesRepeatAndNativeSizeTakesTheSpritesPixels) {
+    auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    texture->setFilterMode(FilterMode::Point);
+    texture->SetPixel(0, 0, Color::Red());
+    texture->SetPixel(1, 0, Color::Blue());
+    texture->SetPixel(0, 1, Color::Red());
+    texture->SetPixel(1, 1, Color::Blue());
+    texture->Apply(false);
+    // Two sprite pixels are two units on a canvas of 100 pixels per unit, twenty at a tenth.
+    auto sprite = Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}, 100);
+    SceneObject& root = MakeCanvas();
+    Image& tiles = Box(root, {0, 0}, {80, 20}, Color::White());
+    tiles.setSprite(sprite);
+    tiles.setImageType(Image::Type::Tiled);
+    tiles.setPixelsPerUnitMultiplier(0.1f);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(5, 10), kRed));
+    EXPECT_TRUE(Near(Pixel(15, 10), kBlue));
+    EXPECT_TRUE(Near(Pixel(25, 10), kRed));
+    EXPECT_TRUE(Near(Pixel(75, 10), kBlue));
+    tiles.setPixelsPerUnitMultiplier(1);
+    tiles.SetNativeSize();
+    EXPECT_EQ(RectOf(tiles.sceneObject()).rect().size(), (Vector2{2, 2}));
+}
+
+}  // namespace

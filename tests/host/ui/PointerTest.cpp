@@ -282,4 +282,39 @@ TEST_F(PointerTest, ArrowKeysMoveTheSelectionAndReturnSubmitsIt) {
     EXPECT_EQ(left, 0);
 }
 
+TEST_F(PointerTest, TheMouseClicksWhenNoFingerIsDownAndItsWheelScrolls) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {100, 100}, clicks);
+    SceneObject& view = Child(root, "View", {150, 0}, {100, 100});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.setHorizontal(false);
+    scroll.setMovementType(ScrollRect::MovementType::Clamped);
+    scroll.setScrollSensitivity(10);
+    SceneObject& content = Child(view, "Content", {0, 0}, {100, 300});
+    RectTransform& rect = RectOf(content);
+    rect.setAnchorMin({0, 1});
+    rect.setAnchorMax({0, 1});
+    rect.setPivot({0, 1});
+    rect.setAnchoredPosition({0, 0});
+    scroll.setContent(&rect);
+    Frames(1);
+    Input::MoveMouse({50, 50});
+    Frames(1);
+    Input::PressMouseButton(0);
+    Frames(1);
+    Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
+    Input::MoveMouse({200, 50});
+    Input::ScrollMouse({0, -3});
+    Frames(1);
+    EXPECT_NEAR(rect.anchoredPosition().y, 30, 0.01f);
+    Input::ScrollMouse({0, 50});  // clamped at the top
+    Frames(1);
+    EXPECT_NEAR(rect.anchoredPosition().y, 0, 0.01f);
+}
+
 }  // namespace
