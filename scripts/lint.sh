@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Format, floors, headers that compile alone, and clang-tidy over the sources.
+# Format, floors and headers that compile alone; with DORVA_TIDY=1 also clang-tidy's advice.
 set -euo pipefail
 build=${1:-build/release}
 cd "$(dirname "$0")/.."
@@ -18,8 +18,10 @@ check_header() {
 export -f check_header
 export flags
 git ls-files 'src/*.h' | xargs -P "$(nproc)" -I{} bash -c 'check_header "$1"' _ {}
-echo "lint: clang-tidy"
-# Its findings are reported for the reader; the steps above are the ones that fail the lint.
-git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 8 clang-tidy -p "$build" --quiet \
-    --extra-arg=-Wno-unknown-warning-option 2>/dev/null | grep -E 'warning:|error:' || true
+if [[ "${DORVA_TIDY:-0}" == 1 ]]; then
+    # Slow, and advisory: its findings are reported for the reader and fail nothing.
+    echo "lint: clang-tidy"
+    git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 8 clang-tidy -p "$build" --quiet \
+        --extra-arg=-Wno-unknown-warning-option 2>/dev/null | grep -E 'warning:|error:' || true
+fi
 echo "lint: clean"

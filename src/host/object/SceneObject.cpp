@@ -48,7 +48,10 @@ void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
         ThrowArgumentRange("layer", "a layer is 0 to 31");
     }
-    m_layer = layer;
+    if (layer != m_layer) {
+        m_layer = layer;
+        World::Current().NoteLayerChange();
+    }
 }
 
 bool SceneObject::IsLive(const Component* c) {

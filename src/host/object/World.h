@@ -143,6 +143,9 @@ public:
     /// added anything to the subtree it walks.
     void NoteReparent() { ++m_reparents; }
     std::uint64_t reparents() const { return m_reparents; }
+    /// Counts changes of objects' layers, for those who draw by layer and keep what they drew.
+    void NoteLayerChange() { ++m_layerChanges; }
+    std::uint64_t layerChanges() const { return m_layerChanges; }
 
     /// Scene objects alive, for tests and developer reports.
     std::size_t objectCount() const { return m_objectCount; }
@@ -203,6 +206,7 @@ private:
     std::uint64_t m_serial = 0;
     std::size_t m_objectCount = 0;
     std::uint64_t m_reparents = 0;
+    std::uint64_t m_layerChanges = 0;
 
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_persistent;

@@ -52,6 +52,9 @@ struct DeviceState {
     RenderState state;
     bool stateKnown = false;
     bool invertCulling = false;
+    bool stencilOverride = false;
+    StencilState overrideStencil;
+    std::uint8_t overrideColorMask = WriteAll;
     unsigned program = 0;
     AppliedValues applied;
 
@@ -419,6 +422,10 @@ void DrawPass(DeviceState& d, Mesh& mesh, int subMesh, const glm::mat4& model,
     if (d.invertCulling && state.cull != CullMode::Off) {
         state.cull = state.cull == CullMode::Back ? CullMode::Front : CullMode::Back;
     }
+    if (d.stencilOverride) {
+        state.stencil = d.overrideStencil;
+        state.colorMask &= d.overrideColorMask;
+    }
     ApplyState(d, state);
 
     auto& globals = ShaderGlobals::Get();
@@ -690,6 +697,13 @@ void Graphics::SetTime(float seconds) {
 
 void Graphics::SetInvertCulling(bool invert) {
     Device().invertCulling = invert;
+}
+
+void Graphics::SetStencilOverride(const StencilState* stencil, std::uint8_t colorMask) {
+    DeviceState& d = Device();
+    d.stencilOverride = stencil != nullptr;
+    d.overrideStencil = stencil ? *stencil : StencilState{};
+    d.overrideColorMask = colorMask;
 }
 
 void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material, int subMesh,

@@ -71,6 +71,10 @@ public:
     static void SetTime(float seconds);
     /// Mirrors what counts as front-facing, for reflections.
     static void SetInvertCulling(bool invert);
+    /// Every pass drawn until the next call tests and writes the stencil this way and writes
+    /// only these colour channels, whatever its shader says; null goes back to the shaders'
+    /// own. For masks, which nest to any depth and so cannot be written into shader files.
+    static void SetStencilOverride(const StencilState* stencil, std::uint8_t colorMask = WriteAll);
 
     /// Draws one sub-mesh with one pass of a material (-1: every pass, in order).
     static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material,

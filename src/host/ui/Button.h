@@ -1,0 +1,24 @@
+#pragma once
+// A control that raises `onClick` when it is clicked (pressed and released over it) or
+// submitted while interactable.
+#include "base/Callback.h"
+#include "host/ui/Selectable.h"
+
+namespace Orrin {
+
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+    ORRIN_OBJECT(Button, Selectable)
+public:
+    Button() = default;
+
+    Event<Action>& onClick() { return m_onClick; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+
+private:
+    void Press();
+    Event<Action> m_onClick;
+};
+
+}  // namespace Orrin

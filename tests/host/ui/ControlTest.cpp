@@ -1,0 +1,179 @@
+#include "UIFixture.h"
+
+#include "host/object/RectTransform.h"
+#include "host/object/SceneObject.h"
+#include "host/platform/Input.h"
+#include "host/ui/BaseMeshEffect.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/EventTrigger.h"
+#include "host/ui/Image.h"
+#include "host/ui/InputField.h"
+#include "host/ui/Text.h"
+#include "host/ui/Toggle.h"
+
+#include <string>
+#include <vector>
+
+using namespace Orrin;
+
+namespace {
+
+class ControlTest : public UIFixture {
+protected:
+    InputField& MakeField(SceneObject& root) {
+        SceneObject& box = Child(root, "Field", {10, 100}, {200, 40});
+        box.AddComponent<Image>();
+        auto& field = box.AddComponent<InputField>();
+        SceneObject& label = Child(box, "Text", {0, 0}, {200, 40});
+        field.setTextComponent(&label.AddComponent<Text>());
+        return field;
+    }
+};
+
+TEST_F(ControlTest, AFieldTakesTypingThroughItsValidationAndLimit) {
+    SceneObject& root = MakeCanvas();
+    InputField& field = MakeField(root);
+    std::vector<std::string> changes;
+    field.onValueChanged().Add(StringChanged([&](const std::string& s) { changes.push_back(s); }));
+    Frames(1);
+    Tap({50, 120});
+    ASSERT_TRUE(field.isFocused());
+    field.ProcessText("ab中");
+    EXPECT_EQ(field.text(), "ab中");
+    EXPECT_EQ(changes.back(), "ab中");
+    EXPECT_EQ(field.textComponent()->text(), "ab中");
+    EXPECT_EQ(field.caretPosition(), 3);
+
+    struct Case {
+        InputField::ContentType type;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {InputField::ContentType::IntegerNumber, "-12a-3", "-123"},
+             {InputField::ContentType::DecimalNumber, "1.2.3", "1.23"},
+             {InputField::ContentType::Alphanumeric, "a b_c9", "abc9"},
+             {InputField::ContentType::Name, "jOHN  smith", "John Smith"},
+             {InputField::ContentType::EmailAddress, "a@b@c..d", "a@bc.d"}}) {
+        field.setContentType(c.type);
+        field.setText("");
+        field.ProcessText(c.typed);
+        EXPECT_EQ(field.text(), c.kept) << c.typed;
+    }
+    field.setContentType(InputField::ContentType::Standard);
+    field.setText("");
+    field.setCharacterLimit(3);
+    field.ProcessText("abcdef");
+    EXPECT_EQ(field.text(), "abc");
+    // A script's text goes through the same rules.
+    field.setText("wxyz");
+    EXPECT_EQ(field.text(), "wxy");
+    field.setCharacterLimit(0);
+    field.onValidateInput = CharacterValidator(
+        [](const std::string&, int, char32_t c) { return c == U'x' ? char32_t{0} : c; });
+    field.setText("");
+    field.ProcessText("axbx");
+    EXPECT_EQ(field.text(), "ab");
+}
+
+TEST_F(ControlTest, BackspaceTakesAWholePairAndCompositionShowsUntilCommitted) {
+    SceneObject& root = MakeCanvas();
+    InputField& field = MakeField(root);
+    Frames(1);
+    Tap({50, 120});
+    field.ProcessText("a\xF0\x9F\x98\x80");  // "a" and an emoji of two units
+    EXPECT_EQ(field.caretPosition(), 3);
+    Input::PressKey(KeyCode::Backspace);
+    Frames(1);
+    Input::ReleaseKey(KeyCode::Backspace);
+    Frames(1);
+    EXPECT_EQ(field.text(), "a");
+    field.SetCompositionString("ni");
+    EXPECT_EQ(field.text(), "a");
+    EXPECT_EQ(field.textComponent()->text(), "ani");
+    field.ProcessText("你");
+    EXPECT_EQ(field.text(), "a你");
+    EXPECT_EQ(field.textComponent()->text(), "a你");
+    std::string ended;
+    field.onEndEdit().Add(StringChanged([&](const std::string& s) { ended = s; }));
+    Input::PressKey(KeyCode::Return);
+    Frames(1);
+    Input::ReleaseKey(KeyCode::Return);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ended, "a你");
+}
+
+TEST_F(ControlTest, ADropdownOpensItsListAndTakesTheChoice) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& box = Child(root, "Dropdown", {10, 150}, {150, 30});
+    box.AddComponent<Image>();
+    auto& dropdown = box.AddComponent<Dropdown>();
+    dropdown.setCaptionText(&Child(box, "Label", {0, 0}, {150, 30}).AddComponent<Text>());
+    // The list template: a panel under the box with one item toggle holding a label.
+    SceneObject& templ = Child(box, "Template", {0, -100}, {150, 100});
+    templ.AddComponent<Image>();
+    SceneObject& item = Child(templ, "Item", {0, 70}, {150, 30});
+    item.AddComponent<Image>();
+    item.AddComponent<Toggle>();
+    auto& itemLabel = Child(item, "Item Label", {0, 0}, {150, 30}).AddComponent<Text>();
+    templ.SetActive(false);
+    dropdown.setTemplate(&RectOf(templ));
+    dropdown.setItemText(&itemLabel);
+    dropdown.AddOptions(std::vector<std::string>{"Red", "Green", "Blue"});
+    int chosen = -1;
+    dropdown.onValueChanged().Add(IntChanged([&](int v) { chosen = v; }));
+    Frames(1);
+    EXPECT_EQ(dropdown.captionText()->text(), "Red");
+    Tap({50, 160});
+    ASSERT_TRUE(dropdown.isShown());
+    // Items stack down from the template's item: "Green" is the second, 30 lower.
+    Tap({50, 70 + 50 + 15 - 30});
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(dropdown.isShown());
+    EXPECT_EQ(dropdown.captionText()->text(), "Green");
+    // A tap beside the open list closes it without a choice.
+    Tap({50, 160});
+    ASSERT_TRUE(dropdown.isShown());
+    Tap({300, 230});
+    EXPECT_FALSE(dropdown.isShown());
+    EXPECT_EQ(dropdown.value(), 1);
+}
+
+TEST_F(ControlTest, AnEventTriggerHandsEventsToItsEntries) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& pad = Child(root, "Pad", {0, 0}, {100, 100});
+    pad.AddComponent<Image>();
+    auto& trigger = pad.AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    for (auto [type, name] : {std::pair{EventTriggerType::PointerDown, "down"},
+                              {EventTriggerType::PointerClick, "click"}}) {
+        EventTrigger::Entry entry;
+        entry.eventID = type;
+        std::string label = name;
+        entry.callback.Add(
+            TriggerCallback([&seen, label](BaseEventData&) { seen.push_back(label); }));
+        trigger.triggers().push_back(std::move(entry));
+    }
+    Frames(1);
+    Tap({50, 50});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "click"}));
+}
+
+TEST_F(ControlTest, AShadowDrawsTheMeshAgainBehindIt) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& box = Child(root, "Box", {50, 50}, {40, 40});
+    box.AddComponent<Image>().setColor(Color::Red());
+    auto& shadow = box.AddComponent<Shadow>();
+    shadow.setEffectColor(Color::Blue());
+    shadow.setEffectDistance({20, -20});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(60, 60), (Color32{255, 0, 0, 255})));
+    EXPECT_TRUE(Near(Pixel(100, 40), (Color32{0, 0, 255, 255})));
+    shadow.setEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(100, 40), (Color32{0, 0, 0, 255})));
+}
+
+}  // namespace

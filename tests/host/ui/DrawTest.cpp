@@ -1,0 +1,381 @@
+#include "UIFixture.h"
+
+#include "host/object/RectTransform.h"
+#include "host/object/SceneObject.h"
+#include "host/render/Sprite.h"
+#include "host/render/Texture2D.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Image.h"
+#include "host/ui/Mask.h"
+#include "host/ui/RawImage.h"
+#include "host/ui/RectMask2D.h"
+#include "host/ui/Text.h"
+
+using namespace Orrin;
+
+namespace {
+
+const Color32 kBlack{0, 0, 0, 255};
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kGreen{0, 255, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+
+class DrawTest : public UIFixture {
+protected:
+    Image& Box(SceneObject& parent, Vector2 at, Vector2 size, Color color,
+               const std::string& name = "Box") {
+        auto& image = Child(parent, name, at, size).AddComponent<Image>();
+        image.setColor(color);
+        return image;
+    }
+};
+
+TEST_F(DrawTest, AnImageCoversItsRectangleOnly) {
+    SceneObject& root = MakeCanvas();
+    Box(root, {40, 30}, {100, 60}, Color::Red());
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(45, 35), kRed));
+    EXPECT_TRUE(Near(Pixel(135, 85), kRed));
+    EXPECT_TRUE(Near(Pixel(35, 35), kBlack));
+    EXPECT_TRUE(Near(Pixel(145, 35), kBlack));
+    EXPECT_TRUE(Near(Pixel(45, 95), kBlack));
+}
+
+TEST_F(DrawTest, LaterSiblingsDrawOverEarlierOnesAndColourChangesShowNextFrame) {
+    SceneObject& root = MakeCanvas();
+    Box(root, {0, 0}, {100, 100}, Color::Red());
+    Image& top = Box(root, {50, 50}, {100, 100}, Color::Blue());
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(75, 75), kBlue));
+    EXPECT_TRUE(Near(Pixel(25, 25), kRed));
+    top.setColor(Color::Green());
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(75, 75), kGreen));
+    top.transform().SetAsFirstSibling();
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(75, 75), kRed));
+}
+
+TEST_F(DrawTest, AMaskShowsItsChildrenOnlyInsideItself) {
+    SceneObject& root = MakeCanvas();
+    Image& frame = Box(root, {50, 50}, {100, 100}, Color::Red(), "Mask");
+    Mask& mask = frame.sceneObject().AddComponent<Mask>();
+    Box(frame.sceneObject(), {50, 50}, {200, 200}, Color::Green(), "Content");
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));  // child inside the mask
+    EXPECT_TRUE(Near(Pixel(70, 70), kRed));      // the mask's own graphic
+    EXPECT_TRUE(Near(Pixel(170, 170), kBlack));  // child outside the mask: clipped
+    mask.setShowMaskGraphic(false);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(70, 70), kBlack));
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    // A mask inside a mask clips to both.
+    Image& inner = Box(frame.sceneObject(), {-30, 60}, {60, 60}, Color::Blue(), "Inner");
+    inner.sceneObject().AddComponent<Mask>();
+    Box(inner.sceneObject(), {0, 0}, {200, 200}, Color::Blue(), "Deep");
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(60, 125), kBlue));   // inside both
+    EXPECT_TRUE(Near(Pixel(40, 125), kBlack));  // inside the inner mask only
+}
+
+TEST_F(DrawTest, ARectangleMaskClipsAndSkipsWhatLiesOutside) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& view = Child(root, "View", {50, 50}, {100, 100});
+    view.AddComponent<RectMask2D>();
+    Box(view, {50, 0}, {200, 50}, Color::Green());
+    Box(view, {300, 0}, {20, 20}, Color::Blue());  // wholly outside
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 60), kGreen));
+    EXPECT_TRUE(Near(Pixel(160, 60), kBlack));
+    EXPECT_EQ(canvas->batchCount(), 1);
+}
+
+TEST_F(DrawTest, TextGlyphsAreDrawnInTheLabelsColour) {
+    SceneObject& root = MakeCanvas();
+    auto& label = Child(root, "Label", {10, 100}, {300, 60}).AddComponent<Text>();
+    label.setFontSize(40);
+    label.setColor(Color::White());
+    label.setText("HH中文");
+    Frames(1);
+    int lit = 0;
+    int litRight = 0;
+    for (int y = 100; y < 160; ++y) {
+        for (int x = 10; x < 310; ++x) {
+            Color32 p = Pixel(x, y);
+            if (p.r > 200 && p.g > 200) {
+                ++lit;
+                litRight += x > 100;
+            }
+        }
+    }
+    EXPECT_GT(lit, 300);
+    EXPECT_GT(litRight, 100) << "the Chinese glyphs come from the fallback font";
+    EXPECT_TRUE(Near(Pixel(5, 5), kBlack));
+}
+
+TEST_F(DrawTest, SlicedImagesKeepTheirCornersAndFilledImagesShowTheirPart) {
+    // A 4x4 texture: red ring of one pixel around a green centre, borders of one pixel.
+    auto texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    texture->setFilterMode(FilterMode::Point);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            bool edge = x == 0 || y == 0 || x == 3 || y == 3;
+            texture->SetPixel(x, y, edge ? Color::Red() : Color::Green());
+        }
+    }
+    texture->Apply(false);
+    auto sprite = Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100, {1, 1, 1, 1});
+    SceneObject& root = MakeCanvas();
+    Image& sliced = Box(root, {10, 10}, {100, 100}, Color::White());
+    sliced.setSprite(sprite);
+    sliced.setImageType(Image::Type::Sliced);
+    sliced.setPixelsPerUnitMultiplier(0.1f);  // a border of one pixel is ten units
+    Image& filled = Box(root, {150, 10}, {100, 100}, Color::White());
+    filled.setImageType(Image::Type::Filled);
+    filled.setFillMethod(Image::FillMethod::Horizontal);
+    filled.setFillAmount(0.25f);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(14, 60), kRed));    // left border, ten units wide
+    EXPECT_TRUE(Near(Pixel(25, 60), kGreen));  // the centre stretches
+    EXPECT_TRUE(Near(Pixel(105, 60), kRed));
+    EXPECT_TRUE(Near(Pixel(160, 60), (Color32{255, 255, 255, 255})));
+    EXPECT_TRUE(Near(Pixel(190, 60), kBlack));
+    filled.setFillMethod(Image::FillMethod::Radial360);
+    filled.setFillOrigin(2);  // from the top, clockwise: the right half at one half
+    filled.setFillAmount(0.5f);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(230, 60), (Color32{255, 255, 255, 255})));
+    EXPECT_TRUE(Near(Pixel(170, 60), kBlack));
+}
+
+TEST_F(DrawTest, ACanvasGroupFadesItsSubtreeAndAnOffObjectIsNotDrawn) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& panel = Child(root, "Panel", {0, 0}, {200, 200});
+    auto& group = panel.AddComponent<CanvasGroup>();
+    Image& box = Box(panel, {10, 10}, {50, 50}, Color::White());
+    group.setAlpha(0.5f);
+    Frames(1);
+    Color32 p = Pixel(30, 30);
+    EXPECT_NEAR(p.r, 128, 3);
+    box.sceneObject().SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(30, 30), kBlack));
+}
+
+TEST_F(DrawTest, RawImagesShowAPartOfAnyTexture) {
+    auto texture = Texture2D::Create(2, 1, TextureFormat::RGBA32, false);
+    texture->setFilterMode(FilterMode::Point);
+    texture->SetPixel(0, 0, Color::Red());
+    texture->SetPixel(1, 0, Color::Blue());
+    texture->Apply(false);
+    SceneObject& root = MakeCanvas();
+    auto& raw = Child(root, "Raw", {0, 0}, {100, 100}).AddComponent<RawImage>();
+    raw.setTexture(texture);
+    raw.setUvRect({0.5f, 0, 0.5f, 1});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(10, 50), kBlue));
+    EXPECT_TRUE(Near(Pixel(90, 50), kBlue));
+}
+
+TEST_F(DrawTest, ManyCellsFromOneAtlasAndOneFontDrawInFewCalls) {
+    SceneObject& root = MakeCanvas();
+    auto atlas = Texture2D::Create(8, 8, TextureFormat::RGBA32, false);
+    auto sprite = Sprite::Create(atlas, {0, 0, 4, 4});
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& cell =
+            Child(root, "Cell", {static_cast<float>(i % 20) * 16, static_cast<float>(i / 20) * 24},
+                  {15, 23});
+        cell.AddComponent<Image>().setSprite(sprite);
+        auto& label = Child(cell, "Label", {0, 0}, {15, 23}).AddComponent<Text>();
+        label.setText(std::to_string(i % 10));
+    }
+    Frames(1);
+    EXPECT_LE(canvas->batchCount(), 4);
+    EXPECT_GE(canvas->batchCount(), 2);
+}
+
+TEST_F(DrawTest, AFlatZScaleBreaksNothing) {
+    SceneObject& root = MakeCanvas();
+    Image& box = Box(root, {40, 40}, {50, 50}, Color::Red());
+    box.transform().setLocalScale({1, 1, 0});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(60, 60), kRed));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ACopiedSubtreeKeepsItsLookAndPointsAtItsOwnParts) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& panel = Child(root, "Panel", {0, 0}, {100, 100});
+    Image& back = Box(panel, {0, 0}, {100, 100}, Color::Red(), "Back");
+    auto& label = Child(panel, "Label", {0, 0}, {100, 100}).AddComponent<Text>();
+    label.setText("copy");
+    label.setFontSize(30);
+    SceneObject& copy = SceneObject::Copy(panel, &root.transform(), false);
+    RectOf(copy).setAnchoredPosition({150, 0});
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(160, 5), kRed));
+    Text* copiedLabel = copy.transform().GetChild(1).sceneObject().GetComponent<Text>();
+    ASSERT_NE(copiedLabel, nullptr);
+    EXPECT_EQ(copiedLabel->text(), "copy");
+    EXPECT_EQ(copiedLabel->fontSize(), 30);
+    EXPECT_NE(copy.transform().GetChild(0).sceneObject().GetComponent<Image>(), &back);
+}
+
+}  // namespace
+
+#include "host/render/Camera.h"
+
+namespace {
+
+TEST_F(DrawTest, AnUnchangedCanvasBatchesNothingAndAMovedParentRegeneratesNoGlyphs) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& panel = Child(root, "Panel", {0, 0}, {200, 100});
+    auto& label = Child(panel, "Label", {0, 0}, {200, 100}).AddComponent<Text>();
+    label.setText("steady");
+    Frames(2);
+    std::uint64_t batches = canvas->batchVersion();
+    std::uint64_t mesh = label.meshVersion();
+    Frames(3);
+    EXPECT_EQ(canvas->batchVersion(), batches);
+    RectOf(panel).setAnchoredPosition({40, 40});
+    Frames(1);
+    EXPECT_GT(canvas->batchVersion(), batches);
+    EXPECT_EQ(label.meshVersion(), mesh);
+    label.setText("changed");
+    Frames(1);
+    EXPECT_NE(label.meshVersion(), mesh);
+}
+
+TEST_F(DrawTest, ChangesMadeWhenCanvasesAreAboutToRenderShowInThatFrame) {
+    SceneObject& root = MakeCanvas();
+    Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
+    Frames(1);
+    WillRenderCanvases paint([&box] { box.setColor(Color::Blue()); });
+    Canvas::willRenderCanvases().Add(paint);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(25, 25), kBlue));
+    Canvas::willRenderCanvases().Remove(paint);
+}
+
+TEST_F(DrawTest, ACameraCanvasDrawsInFrontOfItsCamera) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setOrthographic(true);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    canvas->setPlaneDistance(10);
+    Box(root, {100, 100}, {50, 50}, Color::Green());
+    Frames(2);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    EXPECT_TRUE(Near(Pixel(90, 90), kBlack));
+}
+
+}  // namespace
+
+#include "host/render/Material.h"
+#include "host/ui/UIResources.h"
+
+namespace {
+
+TEST_F(DrawTest, ACameraCanvasHidesAndSilencesLayersItsCameraDoesNotSee) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setOrthographic(true);
+    camera.setCullingMask(1 << 5);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    Image& box = Box(root, {100, 100}, {50, 50}, Color::Green());
+    box.sceneObject().setLayer(5);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    box.sceneObject().setLayer(6);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kBlack));
+    camera.setCullingMask((1 << 5) | (1 << 6));
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+}
+
+TEST_F(DrawTest, TheGreyTwinDrawsInGrey) {
+    SceneObject& root = MakeCanvas();
+    Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
+    box.setMaterial(Material::Create(UIResources::FindShader("UI/DefaultGrey")));
+    Frames(1);
+    Color32 p = Pixel(25, 25);
+    EXPECT_NEAR(p.r, 76, 3);  // the luminance of red
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, ANestedCanvasThatOverridesSortingDrawsByItsOrder) {
+    SceneObject& root = MakeCanvas();
+    Image& low = Box(root, {0, 0}, {100, 100}, Color::Red(), "Low");
+    auto& own = low.sceneObject().AddComponent<Canvas>();
+    Box(root, {0, 0}, {100, 100}, Color::Blue(), "Later");
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kBlue));  // hierarchy order
+    own.setOverrideSorting(true);
+    own.setSortingOrder(5);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kRed));  // its own order, above the root canvas
+}
+
+TEST_F(DrawTest, AWorldCanvasIsDrawnWhereItStandsInTheScene) {
+    auto* eye = new SceneObject("Eye");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(5);
+    camera.setOrthographic(true);
+    camera.setOrthographicSize(120);  // 240 pixels tall: a unit is a pixel
+    auto* board = new SceneObject("Board");
+    auto& world = board->AddComponent<Canvas>();
+    world.setRenderMode(RenderMode::WorldSpace);
+    RectOf(*board).setSizeDelta({100, 100});
+    board->transform().setPosition({-100, 0, 50});
+    Box(*board, {0, 0}, {100, 100}, Color::Green());
+    Frames(1);
+    // The board's centre is 100 left of the screen's: pixel 60, 120.
+    EXPECT_TRUE(Near(Pixel(60, 120), kGreen));
+    EXPECT_TRUE(Near(Pixel(200, 120), kBlack));
+}
+
+TEST_F(DrawTest, TiledImagesRepeatAndNativeSizeTakesTheSpritesPixels) {
+    auto texture = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    texture->setFilterMode(FilterMode::Point);
+    texture->SetPixel(0, 0, Color::Red());
+    texture->SetPixel(1, 0, Color::Blue());
+    texture->SetPixel(0, 1, Color::Red());
+    texture->SetPixel(1, 1, Color::Blue());
+    texture->Apply(false);
+    // Two sprite pixels are two units on a canvas of 100 pixels per unit, twenty at a tenth.
+    auto sprite = Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}, 100);
+    SceneObject& root = MakeCanvas();
+    Image& tiles = Box(root, {0, 0}, {80, 20}, Color::White());
+    tiles.setSprite(sprite);
+    tiles.setImageType(Image::Type::Tiled);
+    tiles.setPixelsPerUnitMultiplier(0.1f);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(5, 10), kRed));
+    EXPECT_TRUE(Near(Pixel(15, 10), kBlue));
+    EXPECT_TRUE(Near(Pixel(25, 10), kRed));
+    EXPECT_TRUE(Near(Pixel(75, 10), kBlue));
+    tiles.setPixelsPerUnitMultiplier(1);
+    tiles.SetNativeSize();
+    EXPECT_EQ(RectOf(tiles.sceneObject()).rect().size(), (Vector2{2, 2}));
+}
+
+}  // namespace

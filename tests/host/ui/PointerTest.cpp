@@ -1,0 +1,320 @@
+#include "UIFixture.h"
+
+#include "host/object/RectTransform.h"
+#include "host/object/SceneObject.h"
+#include "host/platform/Input.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/Image.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Toggle.h"
+#include "host/ui/ToggleGroup.h"
+
+#include <string>
+#include <vector>
+
+using namespace Orrin;
+
+namespace {
+
+// Writes down every pointer event its object receives.
+class Recorder final : public Behaviour,
+                       public IPointerDownHandler,
+                       public IPointerUpHandler,
+                       public IPointerClickHandler,
+                       public IPointerEnterHandler,
+                       public IPointerExitHandler,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler,
+                       public IDropHandler {
+    ORRIN_OBJECT(Recorder, Behaviour)
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Note(const char* what) { log->push_back(name + ":" + what); }
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
+    void OnDrag(PointerEventData&) override {
+        if (log->empty() || log->back() != name + ":drag") {
+            Note("drag");
+        }
+    }
+    void OnEndDrag(PointerEventData&) override { Note("end"); }
+    void OnDrop(PointerEventData&) override { Note("drop"); }
+};
+
+}  // namespace
+
+#include "host/object/Fields.h"
+ORRIN_DEFINE_TYPE(Recorder, "Tests.Recorder")
+
+namespace {
+
+class PointerTest : public UIFixture {
+protected:
+    Button& MakeButton(SceneObject& parent, Vector2 at, Vector2 size, int& clicks) {
+        SceneObject& object = Child(parent, "Button", at, size);
+        object.AddComponent<Image>();
+        auto& button = object.AddComponent<Button>();
+        button.onClick().Add(Action([&clicks] { ++clicks; }));
+        return button;
+    }
+    Recorder& Record(SceneObject& object, const std::string& name) {
+        if (!object.GetComponent<Image>()) {
+            object.AddComponent<Image>();
+        }
+        auto& r = object.AddComponent<Recorder>();
+        r.log = &log;
+        r.name = name;
+        return r;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(PointerTest, ATapClicksAButtonAndACoveredButtonIgnoresIt) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {10, 10}, {100, 50}, clicks);
+    Frames(1);
+    Tap({50, 30});
+    EXPECT_EQ(clicks, 1);
+    Tap({150, 30});  // beside it
+    EXPECT_EQ(clicks, 1);
+    // A later sibling over it takes the tap.
+    Child(root, "Cover", {0, 0}, {80, 80}).AddComponent<Image>();
+    Frames(1);
+    Tap({50, 30});
+    EXPECT_EQ(clicks, 1);
+    Tap({100, 30});  // the part still uncovered
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PointerTest, GraphicsThatTakeNoRaysAndGroupsThatLetThemThroughPassTapsOn) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    Button& button = MakeButton(root, {10, 10}, {100, 50}, clicks);
+    SceneObject& glass = Child(root, "Glass", {0, 0}, {200, 200});
+    auto& pane = glass.AddComponent<Image>();
+    pane.setRaycastTarget(false);
+    Frames(1);
+    Tap({50, 30});
+    EXPECT_EQ(clicks, 1);
+    pane.setRaycastTarget(true);
+    auto& group = glass.AddComponent<CanvasGroup>();
+    group.setBlocksRaycasts(false);
+    Tap({50, 30});
+    EXPECT_EQ(clicks, 2);
+    // A group that switches interaction off silences the button under it.
+    auto& own = button.sceneObject().AddComponent<CanvasGroup>();
+    own.setInteractable(false);
+    Tap({50, 30});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(button.IsInteractable());
+}
+
+TEST_F(PointerTest, ReleaseSendsUpThenClickThenExitAndADragSendsUpAndCancelsTheClick) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& list = Child(root, "List", {0, 0}, {300, 200});
+    Record(list, "list");
+    SceneObject& item = Child(list, "Item", {10, 10}, {100, 100});
+    // The item takes presses and clicks but not drags; its list takes drags.
+    auto& image = item.AddComponent<Image>();
+    (void)image;
+    int clicks = 0;
+    item.AddComponent<Button>().onClick().Add(Action([&clicks] { ++clicks; }));
+    auto& r = item.AddComponent<Recorder>();
+    r.log = &log;
+    r.name = "item";
+    Frames(1);
+    Tap({50, 50});
+    // The item handles drags too (the recorder), so it is its own drag target.
+    EXPECT_EQ(log, (std::vector<std::string>{"item:enter", "list:enter", "item:down", "item:up",
+                                             "item:click", "item:exit", "list:exit"}));
+    EXPECT_EQ(clicks, 1);
+
+    // Without a drag handler on the item, the list takes the drag: the item hears up and no click.
+    item.GetComponent<Recorder>()->setEnabled(false);
+    log.clear();
+    Drag({50, 50}, {50, 150}, 4);
+    EXPECT_EQ(clicks, 1);
+    std::vector<std::string> expected{"list:enter", "list:begin", "list:drag",
+                                      "list:drop",  "list:end",   "list:exit"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(PointerTest, ADragScrollsAScrollRectAndItSpringsBack) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& view = Child(root, "View", {20, 20}, {100, 100});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.setHorizontal(false);
+    SceneObject& content = Child(view, "Content", {0, 0}, {100, 400});
+    RectTransform& rect = RectOf(content);
+    rect.setAnchorMin({0, 1});
+    rect.setAnchorMax({0, 1});
+    rect.setPivot({0, 1});
+    rect.setAnchoredPosition({0, 0});
+    scroll.setContent(&rect);
+    Frames(1);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-3f);
+    Drag({70, 30}, {70, 110}, 8);
+    float moved = rect.anchoredPosition().y;
+    EXPECT_GT(moved, 40);
+    EXPECT_LT(scroll.verticalNormalizedPosition(), 1.0f);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 0);
+    // Pulled past the top, it springs back within about its elasticity.
+    Drag({70, 110}, {70, 20}, 4);
+    Frames(30);
+    EXPECT_NEAR(rect.anchoredPosition().y, 0, 1.0f);
+}
+
+TEST_F(PointerTest, AToggleGroupKeepsOneOn) {
+    SceneObject& root = MakeCanvas();
+    auto& group = Child(root, "Group", {0, 0}, {300, 100}).AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& t = Child(group.sceneObject(), "Toggle", {10.0f + 100 * i, 10}, {80, 80});
+        t.AddComponent<Image>();
+        auto& toggle = t.AddComponent<Toggle>();
+        toggle.setGroup(&group);
+        toggle.onValueChanged().Add(BoolChanged(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
+        toggles.push_back(&toggle);
+    }
+    toggles[0]->setIsOn(true);
+    Frames(1);
+    changes.clear();
+    Tap({150, 50});
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[1]->isOn());
+    EXPECT_EQ(changes, (std::vector<std::string>{"0-", "1+"}));
+    // Tapping the one that is on cannot switch the last one off.
+    Tap({150, 50});
+    EXPECT_TRUE(toggles[1]->isOn());
+    group.setAllowSwitchOff(true);
+    Tap({150, 50});
+    EXPECT_FALSE(toggles[1]->isOn());
+    EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+TEST_F(PointerTest, TwoFingersPressTwoButtonsAtOnce) {
+    SceneObject& root = MakeCanvas();
+    int left = 0, right = 0;
+    Button& a = MakeButton(root, {0, 0}, {100, 100}, left);
+    Button& b = MakeButton(root, {200, 0}, {100, 100}, right);
+    Frames(1);
+    Press({50, 50}, 0);
+    Press({250, 50}, 1);
+    EXPECT_TRUE(a.isPointerDown());
+    EXPECT_TRUE(b.isPointerDown());
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(1));
+    Release({250, 50}, 1);
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(a.isPointerDown());
+    Release({50, 50}, 0);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(PointerTest, ADisabledRaycasterSilencesItsCanvas) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {100, 100}, clicks);
+    Frames(1);
+    root.GetComponent<GraphicRaycaster>()->setEnabled(false);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(0));
+}
+
+TEST_F(PointerTest, ASliderFollowsTheFingerAlongItsTrack) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& track = Child(root, "Slider", {0, 100}, {200, 20});
+    track.AddComponent<Image>();
+    auto& slider = track.AddComponent<Slider>();
+    SceneObject& area = Child(track, "Area", {0, 0}, {200, 20});
+    SceneObject& handle = Child(area, "Handle", {0, 0}, {10, 20});
+    handle.AddComponent<Image>();
+    RectOf(handle).setPivot({0.5f, 0.5f});
+    RectOf(handle).setSizeDelta({10, 0});
+    slider.setHandleRect(&RectOf(handle));
+    float reported = -1;
+    slider.onValueChanged().Add(FloatChanged([&reported](float v) { reported = v; }));
+    Frames(1);
+    Tap({150, 110});
+    EXPECT_NEAR(slider.value(), 0.75f, 0.01f);
+    EXPECT_NEAR(reported, 0.75f, 0.01f);
+    Drag({150, 110}, {50, 110}, 4);
+    EXPECT_NEAR(slider.value(), 0.25f, 0.02f);
+    slider.setMaxValue(10);
+    slider.setWholeNumbers(true);
+    slider.setValue(2.6f);
+    EXPECT_EQ(slider.value(), 3.0f);
+    EXPECT_NEAR(slider.normalizedValue(), 0.3f, 1e-5f);
+}
+
+TEST_F(PointerTest, ArrowKeysMoveTheSelectionAndReturnSubmitsIt) {
+    SceneObject& root = MakeCanvas();
+    int left = 0, right = 0;
+    Button& a = MakeButton(root, {0, 0}, {100, 100}, left);
+    Button& b = MakeButton(root, {200, 0}, {100, 100}, right);
+    Frames(1);
+    a.Select();
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), &a.sceneObject());
+    for (KeyCode key : {KeyCode::RightArrow, KeyCode::Return}) {
+        Input::PressKey(key);
+        Frames(1);
+        Input::ReleaseKey(key);
+        Frames(1);
+    }
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), &b.sceneObject());
+    EXPECT_EQ(right, 1);
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(PointerTest, TheMouseClicksWhenNoFingerIsDownAndItsWheelScrolls) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {100, 100}, clicks);
+    SceneObject& view = Child(root, "View", {150, 0}, {100, 100});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.setHorizontal(false);
+    scroll.setMovementType(ScrollRect::MovementType::Clamped);
+    scroll.setScrollSensitivity(10);
+    SceneObject& content = Child(view, "Content", {0, 0}, {100, 300});
+    RectTransform& rect = RectOf(content);
+    rect.setAnchorMin({0, 1});
+    rect.setAnchorMax({0, 1});
+    rect.setPivot({0, 1});
+    rect.setAnchoredPosition({0, 0});
+    scroll.setContent(&rect);
+    Frames(1);
+    Input::MoveMouse({50, 50});
+    Frames(1);
+    Input::PressMouseButton(0);
+    Frames(1);
+    Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
+    Input::MoveMouse({200, 50});
+    Input::ScrollMouse({0, -3});
+    Frames(1);
+    EXPECT_NEAR(rect.anchoredPosition().y, 30, 0.01f);
+    Input::ScrollMouse({0, 50});  // clamped at the top
+    Frames(1);
+    EXPECT_NEAR(rect.anchoredPosition().y, 0, 0.01f);
+}
+
+}  // namespace
