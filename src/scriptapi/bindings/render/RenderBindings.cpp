@@ -3,6 +3,7 @@
 #include "scriptapi/bindings/render/Lua_Orrin_BoneWeight.h"
 #include "scriptapi/bindings/render/Lua_Orrin_Camera.h"
 #include "scriptapi/bindings/render/Lua_Orrin_CameraClearFlags.h"
+#include "scriptapi/bindings/render/Lua_Orrin_ColorUtility.h"
 #include "scriptapi/bindings/render/Lua_Orrin_DepthTextureMode.h"
 #include "scriptapi/bindings/render/Lua_Orrin_FilterMode.h"
 #include "scriptapi/bindings/render/Lua_Orrin_Graphics.h"
@@ -41,6 +42,7 @@ std::vector<void (*)(lua_State*)> RenderBindList() {
         &Lua_Orrin_Camera::reg,
         &Lua_Orrin_CameraClearFlags::reg,
         &Lua_Orrin_DepthTextureMode::reg,
+        &Lua_Orrin_ColorUtility::reg,
         &Lua_Orrin_RenderSettings::reg,
         &Lua_Orrin_QualitySettings::reg,
         &Lua_Orrin_Renderer::reg,

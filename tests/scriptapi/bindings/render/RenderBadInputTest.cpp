@@ -33,7 +33,7 @@ TEST_F(RenderBadInputTest, NoArgumentReachesUndefinedBehaviour) {
                          Orrin.Shader, Orrin.Material, Orrin.Texture, Orrin.Texture2D,
                          Orrin.RenderTexture, Orrin.Mesh, Orrin.Sprite, Orrin.MaterialPropertyBlock,
                          Orrin.BoneWeight, Orrin.Primitives, Orrin.Graphics, Orrin.Light,
-                         Orrin.TextAsset}
+                         Orrin.TextAsset, Orrin.ColorUtility}
         calls = 0
         local function try(f, ...) calls = calls + 1 pcall(f, ...) end
         for _, class in ipairs(classes) do

@@ -206,6 +206,15 @@ TEST_F(RenderBindingTest, BadInputIsAScriptErrorAndChangesNothing) {
     EXPECT_TRUE(Eval<bool>("cam.rect.x == 0 and cam.pixelWidth == 0 and cam.pixelHeight == 8"));
 }
 
+TEST_F(RenderBindingTest, ColoursCrossAsWebPageTexts) {
+    Run("ok, c = Orrin.ColorUtility.TryParseHtmlString('#FF8000');"
+        "bad, d = Orrin.ColorUtility.TryParseHtmlString('#12345')");
+    EXPECT_TRUE(Eval<bool>("ok and math.abs(c.g - 128 / 255) < 1e-6 and c.b == 0 and not bad"));
+    EXPECT_EQ(Eval<std::string>("Orrin.ColorUtility.ToHtmlStringRGBA(Orrin.Color(1, 0, 0.5, 1))"),
+              "FF0080FF");
+    EXPECT_EQ(Eval<std::string>("Orrin.ColorUtility.ToHtmlStringRGB(c)"), "FF8000");
+}
+
 TEST_F(RenderBindingTest, QualityChoicesKeepToTheValuesThereAre) {
     struct Case {
         const char* set;
