@@ -31,7 +31,6 @@ material.mainTexture =
 local cube = Orrin.SceneObject("Cube")
 cube:AddComponent(Orrin.MeshFilter).sharedMesh = Orrin.Primitives.Create(Orrin.PrimitiveType.Cube)
 cube:AddComponent(Orrin.MeshRenderer).sharedMaterial = material
-cube.transform.rotation = Orrin.Quaternion.Euler(-25, -20, 0)
 
 local sun = Orrin.SceneObject("Sun")
 sun:AddComponent(Orrin.Light).intensity = 0.85
@@ -43,8 +42,10 @@ eye.transform.position = Orrin.Vector3(0, 0, -2.5)
 local camera = eye:AddComponent(Orrin.Camera)
 camera.backgroundColor = Orrin.Color(0.16, 0.16, 0.24, 1)
 
--- A quarter turn a second about the world's up axis.
-local up = Orrin.Vector3(0, 1, 0)
-Dorva.Scheduler.Update(function()
-    cube.transform:Rotate(up * (90 * Orrin.Time.deltaTime), Orrin.Space.World)
-end)
+-- Tipped towards the camera, a quarter turn a second about the world's up axis, by the clock,
+-- so that the picture at a given time does not depend on the frame the scripts started in.
+local function Turn()
+    cube.transform.rotation = Orrin.Quaternion.Euler(-25, 90 * Orrin.Time.time - 50, 0)
+end
+Turn()
+Dorva.Scheduler.Update(Turn)
