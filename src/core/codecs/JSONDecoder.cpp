@@ -1,6 +1,7 @@
 #include "core/codecs/JSONDecoder.h"
 
 #include "base/Error.h"
+#include "base/text/Utf.h"
 
 #include <fmt/format.h>
 
@@ -27,24 +28,6 @@ bool IsDigit(char32_t c) {
 // ASCII blanks accepted around the digits of a \u escape.
 bool IsAsciiBlank(char32_t c) {
     return c == ' ' || (c >= 0x09 && c <= 0x0D);
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 [[noreturn]] void Malformed(std::string_view what, std::string_view text) {
@@ -337,13 +320,14 @@ bool JSONDecoder::ParseUnicodeEscape(std::string& out) {
         m_pos += 2;
         long low = readUnit(false);
         if (low >= 0xDC00 && low <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+            Orrin::Utf::Append(
+                out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
             return true;
         }
         m_pos = mark;
     }
     // A lone surrogate has no UTF-8 form.
-    AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : char32_t(unit));
+    Orrin::Utf::Append(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : char32_t(unit));
     return true;
 }
 
