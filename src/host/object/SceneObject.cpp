@@ -178,6 +178,11 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
         ThrowArgument("componentType", fmt::format("{} is not a component", type.name()));
     }
     if (type.IsA(Transform::StaticType())) {
+        // A plain transform becomes the richer kind in place, as a graphic's object needs;
+        // there is never a second transform.
+        if (&m_transform->type() == &Transform::StaticType() && &type != &m_transform->type()) {
+            return ReplaceTransform(type);
+        }
         ThrowArgument("componentType", "a scene object has one transform, made with it");
     }
     if (type.factory() == nullptr) {
