@@ -13,7 +13,7 @@ namespace {
 /// Every handle ever made, and a stack of free ones per exact handle type.
 struct TweenPool {
     std::vector<std::unique_ptr<Tween>> handles;
-    std::unordered_map<std::type_index, std::vector<Tween*>> free;
+    std::unordered_map<std::type_index, std::vector<Tween*>> m_TweenPool;
 };
 
 }  // namespace
@@ -31,7 +31,7 @@ Tween::~Tween() = default;
 
 Tween* Tween::Take(std::type_index type) {
     auto& pool = Orrin::Services::Get<TweenPool>();
-    std::vector<Tween*>& stack = pool.free[type];
+    std::vector<Tween*>& stack = pool.m_TweenPool[type];
     if (stack.empty()) {
         return nullptr;
     }
@@ -66,7 +66,7 @@ void Tween::Killed() {
         onKill();
     }
     if (auto* pool = Orrin::Services::Find<TweenPool>()) {
-        pool->free[m_type].push_back(this);
+        pool->m_TweenPool[m_type].push_back(this);
     }
 }
 
