@@ -26,6 +26,7 @@
 #include "scriptapi/bindings/tweening/Lua_TweenUtil.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
 
 namespace Dorva {
 
@@ -43,7 +44,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Tweening_RotateMode::reg,
         &Lua_Dorva_Tweening_PathType::reg,
         &Lua_Dorva_Tweening_PathMode::reg,
-        // The invisible hit target.
+        // The scroller the lists build on, then the invisible hit target.
+        &Lua_Dorva_UIScroller::reg,
         &Lua_Dorva_UIRect::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,

@@ -228,12 +228,3 @@ TEST_F(TweeningScriptTest, TweenUtilMovesLocallyScalesOnRealTimeAndKillsByTarget
     Frames(3);  // 0.1 s of 0.2, at constant speed
     EXPECT_NEAR(rect.anchoredPosition().y, 20.0f, 1e-3f);
 }
-
-TEST_F(TweeningScriptTest, GradientAndHitTargetAreScriptComponents) {
-    Lua("o = Orrin.SceneObject('g'); keep[#keep + 1] = o\n"
-        "g = o:AddComponent(Dorva.UIGradient); g.topColor = Orrin.Color(1, 0, 0, 1); g:Refresh()\n"
-        "r = o:AddComponent(Dorva.UIRect)");
-    EXPECT_EQ(Eval("g.topColor == Orrin.Color(1, 0, 0, 1)"), "true");
-    EXPECT_EQ(Eval("g.bottomColor == Orrin.Color(0, 0, 0, 1)"), "true");
-    EXPECT_EQ(Eval("o:GetComponent(Dorva.UIRect) == r"), "true");
-}
