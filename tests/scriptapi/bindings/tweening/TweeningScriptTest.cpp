@@ -228,3 +228,21 @@ TEST_F(TweeningScriptTest, TweenUtilMovesLocallyScalesOnRealTimeAndKillsByTarget
     Frames(3);  // 0.1 s of 0.2, at constant speed
     EXPECT_NEAR(rect.anchoredPosition().y, 20.0f, 1e-3f);
 }
+
+TEST_F(TweeningScriptTest, AThousandTargetsDestroyedMidTweenLeaveThePoolFlat) {
+    Lua("seen = {}; distinct = 0; kills = 0\n"
+        "function Cycle()\n"
+        "  local o = Orrin.SceneObject('cycle')\n"
+        "  local t = D.LocalMoveX(o.transform, 5, 1):OnKill(function() kills = kills + 1 end)\n"
+        "  if not seen[t] then seen[t] = true; distinct = distinct + 1 end\n"
+        "  Orrin.Object.Destroy(o)\n"
+        "end");
+    for (int i = 0; i < 1000; ++i) {
+        Lua("Cycle()");
+        Frames(1);
+    }
+    EXPECT_EQ(EvalInt("D.TotalPlayingTweens()"), 0) << "a dead target's tween stops counting";
+    Frames(1);  // the last one dies when it would next move
+    EXPECT_EQ(EvalInt("kills"), 1000);
+    EXPECT_LE(EvalInt("distinct"), 2) << "each cycle takes back a handle the last one freed";
+}
