@@ -246,3 +246,19 @@ TEST_F(TweeningScriptTest, AThousandTargetsDestroyedMidTweenLeaveThePoolFlat) {
     EXPECT_EQ(EvalInt("kills"), 1000);
     EXPECT_LE(EvalInt("distinct"), 2) << "each cycle takes back a handle the last one freed";
 }
+
+TEST_F(TweeningScriptTest, CamerasAndLightsTweenTheirOwnProperties) {
+    Lua("o = Orrin.SceneObject('rig'); keep[#keep + 1] = o\n"
+        "cam = o:AddComponent(Orrin.Camera); light = o:AddComponent(Orrin.Light)\n"
+        "D.FieldOfView(cam, 30, 0.1); D.Color(cam, 1, 0, 0, 1, 0.1)\n"
+        "shake = D.ShakePosition(cam, 0.1)\n"
+        "TweenUtil.LightIntensity(light, nil, 3, 0.1)\n"
+        "TweenUtil.LightColor(light, function() lit = true end, Orrin.Color(0, 1, 0, 1), 0.1)");
+    EXPECT_EQ(Eval("D.IsTweening(cam) and D.IsTweening(light)"), "true");
+    Frames(4);
+    EXPECT_EQ(Eval("cam.fieldOfView"), "30.0");
+    EXPECT_EQ(Eval("cam.backgroundColor == Orrin.Color(1, 0, 0, 1)"), "true");
+    EXPECT_EQ(Eval("light.intensity"), "3.0");
+    EXPECT_EQ(Eval("lit and light.color == Orrin.Color(0, 1, 0, 1)"), "true");
+    EXPECT_EQ(Eval("o.transform.position == V3(0, 0, 0)"), "true") << "the shake came back";
+}
