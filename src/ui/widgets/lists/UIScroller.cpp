@@ -309,7 +309,8 @@ void UIScroller::AfterFrame(bool applyMovement) {
                                                        std::numeric_limits<float>::infinity(), dt);
                 m_Velocity[a] = speed;
             } else if (m_Inertia) {
-                m_Velocity[a] = m_Velocity[a] * std::pow(m_DecelerationRate, dt);
+                // A negative rate from a stored file would make the speed not-a-number.
+                m_Velocity[a] = m_Velocity[a] * std::pow(std::max(m_DecelerationRate, 0.0f), dt);
                 if (std::abs(m_Velocity[a]) < 1.0f) {
                     m_Velocity[a] = 0;
                 }
