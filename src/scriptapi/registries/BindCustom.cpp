@@ -13,20 +13,52 @@
 #include "scriptapi/bindings/library/Lua_ListString.h"
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
+#include "scriptapi/bindings/tweening/Lua_DorvaTween.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Ease.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_LoopType.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_PathMode.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_PathType.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_RotateMode.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Sequence.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Tween.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Tweener.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_UpdateType.h"
+#include "scriptapi/bindings/tweening/Lua_TweenUtil.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
 
 namespace Dorva {
 
 // The system's classes join this list, in their places, as they come to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
+        // The tween facade with its enumerations and pooled handles, bases first.
+        &Lua_Dorva_Tweening_Ease::reg,
+        &Lua_DorvaTween::reg,
+        &Lua_Dorva_Tweening_UpdateType::reg,
+        &Lua_Dorva_Tweening_LoopType::reg,
+        &Lua_Dorva_Tweening_Tween::reg,
+        &Lua_Dorva_Tweening_Tweener::reg,
+        &Lua_Dorva_Tweening_Sequence::reg,
+        &Lua_Dorva_Tweening_RotateMode::reg,
+        &Lua_Dorva_Tweening_PathType::reg,
+        &Lua_Dorva_Tweening_PathMode::reg,
+        // The scroller the lists build on, then the invisible hit target.
+        &Lua_Dorva_UIScroller::reg,
+        &Lua_Dorva_UIRect::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
+        // The vertical colour gradient.
+        &Lua_Dorva_UIGradient::reg,
         // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_GameObjectUtil::reg,
+        // The game's own tween helpers.
+        &Lua_TweenUtil::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         &Lua_ListInt::reg,
