@@ -11,6 +11,7 @@
 #include "core/script/LuaManager.h"
 #include "host/animation/Animation.h"
 #include "host/audio/AudioMixer.h"
+#include "host/cameras/CameraTypes.h"
 #include "host/models/ModelReader.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
@@ -121,6 +122,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
+    Orrin::InstallCameras();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {
