@@ -13,6 +13,7 @@
 #include "host/audio/AudioMixer.h"
 #include "host/cameras/CameraTypes.h"
 #include "host/models/ModelReader.h"
+#include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
@@ -28,6 +29,7 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "world/camera/CameraComponents.h"
 
 #include <fmt/format.h>
 
@@ -110,6 +112,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
+    Orrin::LayerMask::SetNames(m_manifest.layers);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
     // The host's layers add their per-frame work.
@@ -123,6 +126,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
+    RegisterCameraComponents();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

@@ -76,6 +76,10 @@ void CameraBrain::OnDisable() {
     m_applied = Vector3::Zero();
 }
 
+VirtualCameraBase* CameraBrain::activeVirtualCamera() const {
+    return m_active.TryGet();
+}
+
 void CameraBrain::SetOffectV3(Vector3 offset) {
     m_offset = offset;
     m_isOffect = true;

@@ -41,7 +41,7 @@ public:
     }
 
     /// The shot placing the camera, or null.
-    VirtualCameraBase* activeVirtualCamera() const { return m_active.TryGet(); }
+    VirtualCameraBase* activeVirtualCamera() const;
     bool isBlending() const { return m_blending; }
 
     /// Adds `offset` to the camera's local position after every placement from now on.

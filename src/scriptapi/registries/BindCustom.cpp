@@ -13,6 +13,8 @@
 #include "scriptapi/bindings/library/Lua_ListString.h"
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
+#include "scriptapi/bindings/world/Lua_CameraHelp.h"
+#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
 
 namespace Dorva {
 
@@ -27,6 +29,9 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_GameObjectUtil::reg,
+        // The game world: the camera's shake, then its controller.
+        &Lua_ShakeCamera::reg,
+        &Lua_CameraHelp::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         &Lua_ListInt::reg,
