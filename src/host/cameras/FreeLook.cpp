@@ -30,6 +30,14 @@ void FreeLook::Describe(Fields<FreeLook>& fields) {
 }
 
 void FreeLook::Awake() {
+    EnsureRigs();
+}
+
+void FreeLook::EnsureRigs() {
+    if (m_rigsMade) {
+        return;
+    }
+    m_rigsMade = true;
     for (int i = 0; i < kRigCount; ++i) {
         Transform* found = transform().Find(kOrbits[i].name);
         SceneObject* rig = found ? &found->sceneObject() : nullptr;
@@ -53,14 +61,15 @@ void FreeLook::Awake() {
     ShareTargets();
 }
 
-VirtualCamera* FreeLook::GetRig(int index) const {
+VirtualCamera* FreeLook::GetRig(int index) {
     if (index < 0 || index >= kRigCount) {
         ThrowIndex(index, kRigCount);
     }
+    EnsureRigs();
     return m_rigs[index].TryGet();
 }
 
-OrbitalTransposer* FreeLook::GetOrbit(int index) const {
+OrbitalTransposer* FreeLook::GetOrbit(int index) {
     VirtualCamera* rig = GetRig(index);
     return rig ? rig->sceneObject().GetComponent<OrbitalTransposer>() : nullptr;
 }

@@ -22,11 +22,11 @@ public:
     static void Describe(Fields<FreeLook>& fields);
     static constexpr int kRigCount = 3;
 
-    /// Rig 0 top, 1 middle, 2 bottom; null before the rig wakes or once a rig was destroyed.
+    /// Rig 0 top, 1 middle, 2 bottom, made on first need; null once a rig was destroyed.
     /// Throws `IndexRange` outside 0 to 2.
-    VirtualCamera* GetRig(int index) const;
+    VirtualCamera* GetRig(int index);
     /// The orbital transposer of a rig, or null.
-    OrbitalTransposer* GetOrbit(int index) const;
+    OrbitalTransposer* GetOrbit(int index);
 
     /// The heading of the orbits in degrees, any value (it is not wrapped).
     float horizontalAxisValue() const { return m_xAxisValue; }
@@ -46,11 +46,14 @@ protected:
     void Awake() override;
 
 private:
+    /// Finds or makes the three rigs, once.
+    void EnsureRigs();
     void ShareTargets();
 
     std::array<Ref<VirtualCamera>, kRigCount> m_rigs;
     float m_xAxisValue = 0.0f;
     float m_yAxisValue = 0.5f;
+    bool m_rigsMade = false;
 };
 
 }  // namespace Orrin
