@@ -30,6 +30,7 @@
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
 #include "world/camera/CameraComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
 
@@ -127,6 +128,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Particles::Install();
     Orrin::InstallCameras();
     RegisterCameraComponents();
+    RegisterInputComponents();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

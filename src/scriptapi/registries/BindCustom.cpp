@@ -14,6 +14,7 @@
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
 #include "scriptapi/bindings/world/Lua_CameraHelp.h"
+#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
 #include "scriptapi/bindings/world/Lua_ShakeCamera.h"
 
 namespace Dorva {
@@ -34,6 +35,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_CameraHelp::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
+        // The movement joystick.
+        &Lua_PlayerJoystick::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,
