@@ -261,9 +261,9 @@ void CameraHelp::CheckCameraBlock() {
         Vector3 d = (point->position() - eye.position()).normalized();
         ray = Orrin::Ray(eye.position() - d * backDistance, d);
     }
-    std::swap(m_preHitList, m_hitList);
-    m_hitList.clear();
-    m_dic.clear();
+    std::swap(preHitList, hitList);
+    hitList.clear();
+    dic.clear();
     if (cmPlayer) {
         for (const Orrin::RaycastHit& hit :
              Orrin::Physics::RaycastAll(ray.origin(), ray.direction(), checkDistance, layerMask)) {
@@ -272,15 +272,15 @@ void CameraHelp::CheckCameraBlock() {
                 continue;
             }
             for (Orrin::Renderer* renderer : m_scratch) {
-                m_hitList.emplace_back(renderer);
-                m_dic.emplace(renderer, 0);
+                hitList.emplace_back(renderer);
+                dic.emplace(renderer, 0);
                 renderer->setEnabled(false);
             }
         }
     }
-    for (const Ref<Orrin::Renderer>& ref : m_preHitList) {
+    for (const Ref<Orrin::Renderer>& ref : preHitList) {
         Orrin::Renderer* renderer = ref.TryGet();
-        if (renderer && !m_dic.contains(renderer)) {
+        if (renderer && !dic.contains(renderer)) {
             renderer->setEnabled(true);
         }
     }

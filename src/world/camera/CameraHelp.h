@@ -127,9 +127,11 @@ public:
     Orrin::Ref<Orrin::Transform> targetTran;
     Orrin::Vector3 p1, p2, pDir;
     Orrin::Ray ray;
+    /// Renderers hidden by this and the previous occluder test, and this test's set.
+    std::vector<Orrin::Ref<Orrin::Renderer>> hitList;
+    std::vector<Orrin::Ref<Orrin::Renderer>> preHitList;
+    std::unordered_map<const Orrin::Renderer*, int> dic;
 
-    /// Renderers hidden by this and the previous occluder test.
-    const std::vector<Orrin::Ref<Orrin::Renderer>>& hidden() const { return m_hitList; }
     std::size_t markerCount() const { return m_uiDatas.size(); }
 
 private:
@@ -139,9 +141,6 @@ private:
     static bool AnimatedRenderers(Orrin::SceneObject& root, std::vector<Orrin::Renderer*>& out);
     Orrin::Transform& self() const;
 
-    std::vector<Orrin::Ref<Orrin::Renderer>> m_hitList;
-    std::vector<Orrin::Ref<Orrin::Renderer>> m_preHitList;
-    std::unordered_map<const Orrin::Renderer*, int> m_dic;
     std::vector<Orrin::Renderer*> m_scratch;
     Orrin::Vector3 m_lastPosition;
     std::map<int, UIfollowCameraData> m_uiDatas;

@@ -11,6 +11,7 @@
 #include "base/Callback.h"
 #include "base/Handle.h"
 #include "base/math/Vector3.h"
+#include "core/framework/IControl.h"
 #include "host/object/Component.h"
 #include "host/platform/DeviceDescription.h"
 #include "host/ui/EventHandlers.h"
@@ -33,7 +34,8 @@ class PlayerJoystick : public Orrin::Behaviour,
                        public Orrin::IPointerUpHandler,
                        public Orrin::IBeginDragHandler,
                        public Orrin::IDragHandler,
-                       public Orrin::IEndDragHandler {
+                       public Orrin::IEndDragHandler,
+                       public IControl {
     ORRIN_OBJECT(PlayerJoystick, Orrin::Behaviour)
 public:
     struct VoidDelegate : Orrin::Callback<VoidDelegate, void()> {
