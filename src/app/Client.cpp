@@ -18,14 +18,17 @@
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
+#include "host/physics/PhysicsTypes.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
 #include "host/platform/Time.h"
 #include "host/platform/Window.h"
 #include "host/render/Graphics.h"
+#include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UIComponentTypes.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
@@ -127,6 +130,9 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
+    Orrin::RegisterPhysicsTypes();
+    Orrin::RegisterRenderComponentTypes();
+    Orrin::RegisterUIComponentTypes();
     RegisterCameraComponents();
     RegisterInputComponents();
     // Tweens run before the update hooks (the script tick among them), after the late ones,

@@ -5,6 +5,7 @@
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
+#include "scriptapi/bindings/core/Lua_ResMgr.h"
 #include "scriptapi/bindings/library/Lua_DictIntStr.h"
 #include "scriptapi/bindings/library/Lua_DictStrObj.h"
 #include "scriptapi/bindings/library/Lua_DictStrStr.h"
@@ -35,8 +36,9 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_CameraHelp::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
-        // The movement joystick.
+        // The movement joystick, then the resource facade.
         &Lua_PlayerJoystick::reg,
+        &Lua_ResMgr::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,
