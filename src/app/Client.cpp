@@ -27,6 +27,7 @@
 #include "host/render/Graphics.h"
 #include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
+#include "host/scene/SceneTypes.h"
 #include "host/tween/Tweens.h"
 #include "host/ui/UIComponentTypes.h"
 #include "lua/BindingPass.h"
@@ -130,6 +131,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
+    Orrin::RegisterSceneTypes();
     Orrin::RegisterPhysicsTypes();
     Orrin::RegisterRenderComponentTypes();
     Orrin::RegisterUIComponentTypes();
