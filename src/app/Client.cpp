@@ -15,22 +15,30 @@
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
+#include "host/cameras/CameraTypes.h"
 #include "host/models/ModelReader.h"
+#include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
+#include "host/physics/PhysicsTypes.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
 #include "host/platform/Time.h"
 #include "host/platform/Window.h"
 #include "host/render/Graphics.h"
+#include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
+#include "host/scene/SceneTypes.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UIComponentTypes.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "world/camera/CameraComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
 
@@ -107,6 +115,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
+    Orrin::LayerMask::SetNames(m_manifest.layers);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
     // The host's layers add their per-frame work.
@@ -119,6 +128,13 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
+    Orrin::InstallCameras();
+    Orrin::RegisterSceneTypes();
+    Orrin::RegisterPhysicsTypes();
+    Orrin::RegisterRenderComponentTypes();
+    Orrin::RegisterUIComponentTypes();
+    RegisterCameraComponents();
+    RegisterInputComponents();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

@@ -612,4 +612,37 @@ const FieldType& CustomFieldType<AnimationCurve>::Get() {
     return s_type;
 }
 
+namespace {
+class SharedCurveType final : public FieldType {
+public:
+    void Read(const Value& node, void* target, ReadContext& context) const override {
+        auto& held = *static_cast<std::shared_ptr<AnimationCurve>*>(target);
+        if (node.isNil()) {
+            held = nullptr;
+            return;
+        }
+        auto curve = std::make_shared<AnimationCurve>();
+        m_curve.Read(node, curve.get(), context);
+        held = std::move(curve);
+    }
+    Value Write(const void* source, WriteContext& context) const override {
+        const auto& held = *static_cast<const std::shared_ptr<AnimationCurve>*>(source);
+        return held ? m_curve.Write(held.get(), context) : Value();
+    }
+    void Copy(const void* source, void* target, CopyContext&) const override {
+        const auto& held = *static_cast<const std::shared_ptr<AnimationCurve>*>(source);
+        *static_cast<std::shared_ptr<AnimationCurve>*>(target) =
+            held ? std::make_shared<AnimationCurve>(*held) : nullptr;
+    }
+
+private:
+    CurveType m_curve;
+};
+}  // namespace
+
+const FieldType& CustomFieldType<std::shared_ptr<AnimationCurve>>::Get() {
+    static const SharedCurveType s_type;
+    return s_type;
+}
+
 }  // namespace Orrin

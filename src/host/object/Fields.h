@@ -424,6 +424,12 @@ template <>
 struct CustomFieldType<AnimationCurve> {
     static const FieldType& Get();
 };
+/// A curve that native code and scripts hold together: the same text, or null for none. A copy
+/// of the object gets a curve of its own.
+template <>
+struct CustomFieldType<std::shared_ptr<AnimationCurve>> {
+    static const FieldType& Get();
+};
 
 /// Reads the fields of `object` declared by its class and its bases from a map node. Fields
 /// the node does not name keep their constructor defaults. The caller runs `OnAfterRead` once

@@ -5,6 +5,7 @@
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
+#include "scriptapi/bindings/core/Lua_ResMgr.h"
 #include "scriptapi/bindings/library/Lua_DictIntStr.h"
 #include "scriptapi/bindings/library/Lua_DictStrObj.h"
 #include "scriptapi/bindings/library/Lua_DictStrStr.h"
@@ -27,6 +28,9 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
+#include "scriptapi/bindings/world/Lua_CameraHelp.h"
+#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
+#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
 
 namespace Dorva {
 
@@ -59,8 +63,14 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_GameObjectUtil::reg,
         // The game's own tween helpers.
         &Lua_TweenUtil::reg,
+        // The game world: the camera's shake, then its controller.
+        &Lua_ShakeCamera::reg,
+        &Lua_CameraHelp::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
+        // The movement joystick, then the resource facade.
+        &Lua_PlayerJoystick::reg,
+        &Lua_ResMgr::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,
