@@ -9,6 +9,7 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
 #include "host/audio/AudioMixer.h"
 #include "host/models/ModelReader.h"
@@ -27,6 +28,8 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "ui/widgets/locale/LocaleTypes.h"
+#include "ui/widgets/locale/Localization.h"
 
 #include <fmt/format.h>
 
@@ -121,6 +124,9 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
+    RegisterLocaleTypes();
+    // Durations read their patterns from the language files.
+    TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

@@ -13,12 +13,18 @@
 #include "scriptapi/bindings/library/Lua_ListString.h"
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
+#include "scriptapi/bindings/widgets/Lua_Localization.h"
 
 namespace Dorva {
 
 // The system's classes join this list, in their places, as they come to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
+        // The language codes and the keyed localisation tables.
+        &Lua_Dorva_Language::reg,
+        &Lua_Dorva_Locale::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
@@ -27,6 +33,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_GameObjectUtil::reg,
+        // The language-file localisation.
+        &Lua_Localization::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         &Lua_ListInt::reg,

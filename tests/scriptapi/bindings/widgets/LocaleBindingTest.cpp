@@ -1,0 +1,57 @@
+#include "support/ClientFixture.h"
+
+namespace Dorva {
+namespace {
+
+class LocaleBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(LocaleBindingTest, ScriptsFillSwitchAndReadTheKeyedTables) {
+    Lua("L = Dorva.Locale; log = ''\n"
+        "L.onLocalized = function() log = log .. '!' end\n"
+        "t = DictStrStr(); t:Add('score', '{0} of {1}')\n"
+        "L.Set('en', t)\n"
+        "before = log\n"
+        "L.language = 'en'\n"
+        "t:setItem('late', 'shared')");
+    EXPECT_EQ(Eval("before"), "");
+    EXPECT_EQ(Eval("log"), "!");
+    EXPECT_EQ(Eval("L.GetText('score', 3, 5)"), "3 of 5");
+    EXPECT_EQ(Eval("L.GetText('score')"), "{0} of {1}");
+    EXPECT_EQ(Eval("L.GetText('late')"), "shared");
+    EXPECT_EQ(Eval("L.language"), "en");
+    EXPECT_EQ(Eval("Dorva.Language.Punjabi .. Dorva.Language.Hebrew"), "maiw");
+    Lua("ok, err = pcall(L.GetText, 'score', 1)");
+    EXPECT_EQ(Eval("ok"), "false");
+}
+
+TEST_F(LocaleBindingTest, ScriptsDriveTheLanguageFileTable) {
+    Lua("Localization.loadFunction = function(path)\n"
+        "  if path == 'Local/en.txt' then return 'hi=Hello {0}\\nhi Mobile=Hey {0}' end\n"
+        "end\n"
+        "Localization.language = 'Local/en.txt'");
+    EXPECT_EQ(Eval("Localization.Format('hi', 'you')"), "Hey you");
+    EXPECT_EQ(Eval("Localization.GetLangName()"), "en");
+    EXPECT_EQ(Eval("Localization.knownLanguages[1]"), "Local/en.txt");
+    EXPECT_EQ(Eval("Localization.Exists('hi')"), "true");
+    EXPECT_EQ(Eval("Localization.IsSameLanguage(0, 'Local/en.txt')"), "true");
+    EXPECT_EQ(Eval("Localization.GetLangByEnum(2)"), "zh-TW");
+
+    Lua("d = DictStrStr(); d:Add('k', 'v'); Localization.Set('Local/fr.txt', d)\n"
+        "d:setItem('k', 'changed')\n"
+        "Localization.dictionary = { KEY = {'a', 'b'}, x = {'1', '2'} }\n"
+        "Localization.language = 'b'");
+    EXPECT_EQ(Eval("Localization.Get('x')"), "2");
+    EXPECT_EQ(Eval("Localization.dictionary.x[1]"), "1");
+    Lua("Localization.dictionary = nil");
+    EXPECT_EQ(Eval("next(Localization.dictionary) == nil"), "true");
+    EXPECT_EQ(Eval("Localization.localizationHasBeenSet"), "false");
+}
+
+}  // namespace
+}  // namespace Dorva
