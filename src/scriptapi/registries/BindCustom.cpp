@@ -15,7 +15,11 @@
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
+#include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 
 namespace Dorva {
 
@@ -25,6 +29,10 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // The language codes and the keyed localisation tables.
         &Lua_Dorva_Language::reg,
         &Lua_Dorva_Locale::reg,
+        // Atlas images, atlases and replacement fonts.
+        &Lua_Dorva_UIImage::reg,
+        &Lua_Dorva_UIAtlas::reg,
+        &Lua_Dorva_UIFont::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
@@ -37,6 +45,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Localization::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
+        // The art-text image.
+        &Lua_UIImageFont::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,

@@ -4,6 +4,16 @@
 #include "host/object/TypeInfo.h"
 #include "ui/widgets/locale/Localizable.h"
 #include "ui/widgets/locale/LocalizationLabel.h"
+#include "ui/widgets/locale/LocalizeButton.h"
+#include "ui/widgets/locale/LocalizeEffect.h"
+#include "ui/widgets/locale/LocalizeFont.h"
+#include "ui/widgets/locale/LocalizeImage.h"
+#include "ui/widgets/locale/LocalizeRawImage.h"
+#include "ui/widgets/locale/LocalizeText.h"
+#include "ui/widgets/locale/LocalizeTextMesh.h"
+#include "ui/widgets/locale/LocalizeUIImage.h"
+#include "ui/widgets/locale/UIImageFont.h"
+#include "ui/widgets/text/TextTypes.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +22,18 @@ namespace Dorva {
 
 void RegisterLocaleTypes() {
     Orrin::Types::Register<Localizable>();
+    RegisterTextTypes();
     Orrin::Types::Register<LocalizationLabel>();
+    Orrin::Types::Register<LocalizeText>();
+    Orrin::Types::Register<LocalizeTextMesh>();
+    Orrin::Types::Register<LocalizeImage>();
+    Orrin::Types::Register<LocalizeButton>();
+    Orrin::Types::Register<LocalizeEffect>();
+    Orrin::Types::Register<LocalizeRawImage>();
+    Orrin::Types::Register<LocalizeRawImageEffect>();
+    Orrin::Types::Register<LocalizeUIImage>();
+    Orrin::Types::Register<LocalizeFont>();
+    Orrin::Types::Register<UIImageFont>();
     // Key/value assets are data-asset files in the bundles.
     Orrin::AssetReader reader;
     reader.read = [](const Orrin::AssetSource& source) -> Orrin::Shared<Orrin::Object> {

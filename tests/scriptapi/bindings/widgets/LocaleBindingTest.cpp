@@ -55,3 +55,32 @@ TEST_F(LocaleBindingTest, ScriptsDriveTheLanguageFileTable) {
 
 }  // namespace
 }  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class AtlasBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(AtlasBindingTest, ScriptsNameSpritesThroughAtlases) {
+    Lua("a = Orrin.SceneObject('A'):AddComponent(Dorva.UIAtlas)\n"
+        "b = Orrin.SceneObject('B'):AddComponent(Dorva.UIAtlas)\n"
+        "a.replacement = b\n"
+        "image = Orrin.SceneObject('I'):AddComponent(Dorva.UIImage)\n"
+        "image.atlas = a; image.spriteName = 'gem'\n"
+        "font = Orrin.SceneObject('F'):AddComponent(UIImageFont)");
+    EXPECT_EQ(Eval("a.replacement == b and a:GetSprite('gem') == nil"), "true");
+    EXPECT_EQ(Eval("a.spriteCount"), "0");
+    EXPECT_EQ(Eval("image.spriteName .. tostring(image.atlas == a)"), "gemtrue");
+    EXPECT_EQ(Eval("next(a.m_SpriteDict) == nil"), "true");
+    Lua("b.replacement = a; ok, err = pcall(function() return a:GetSprite('x') end)");
+    EXPECT_NE(Eval("err").find("cycle"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Dorva
