@@ -1,9 +1,13 @@
 #include "ui/widgets/text/TextTypes.h"
 
 #include "host/object/TypeInfo.h"
+#include "ui/widgets/text/Emoji.h"
+#include "ui/widgets/text/Link.h"
 #include "ui/widgets/text/UIAtlas.h"
 #include "ui/widgets/text/UIFont.h"
 #include "ui/widgets/text/UIImage.h"
+#include "ui/widgets/text/UIText.h"
+#include "ui/widgets/text/Underline.h"
 
 namespace Dorva {
 
@@ -11,6 +15,10 @@ void RegisterTextTypes() {
     Orrin::Types::Register<UIAtlas>();
     Orrin::Types::Register<UIImage>();
     Orrin::Types::Register<UIFont>();
+    Orrin::Types::Register<UIText>();
+    Orrin::Types::Register<Link>();
+    Orrin::Types::Register<Underline>();
+    Orrin::Types::Register<Emoji>();
 }
 
 }  // namespace Dorva

@@ -84,3 +84,28 @@ TEST_F(AtlasBindingTest, ScriptsNameSpritesThroughAtlases) {
 
 }  // namespace
 }  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class UITextBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
+    Lua("label = Orrin.SceneObject('L'):AddComponent(Dorva.UIText)\n"
+        "label.text = '<a=shop>Buy</a> now'\n"
+        "heard = ''\n"
+        "label.onLink:AddListener(function(p) heard = heard .. p end)\n"
+        "label.onLink:Invoke('x')\n"
+        "label.onSpriteCreate = function(name) return nil end");
+    EXPECT_EQ(Eval("label.text"), "<a=shop>Buy</a> now");
+    EXPECT_EQ(Eval("heard"), "x");
+}
+
+}  // namespace
+}  // namespace Dorva
