@@ -30,6 +30,7 @@
 #include "lua/Runtime.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
+#include "ui/widgets/text/UIRichText.h"
 
 #include <fmt/format.h>
 
@@ -125,6 +126,15 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
     RegisterLocaleTypes();
+    // Rich text parks its templates on a layer the game names.
+    UIRichText::SetLayerLookup([layers = m_manifest.layers](std::string_view name) {
+        for (const auto& [index, layer] : layers) {
+            if (layer == name) {
+                return index;
+            }
+        }
+        return -1;
+    });
     // Durations read their patterns from the language files.
     TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
     // Tweens run before the update hooks (the script tick among them), after the late ones,

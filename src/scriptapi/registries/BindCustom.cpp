@@ -18,6 +18,7 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
@@ -39,11 +40,12 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
-        // Script-only enumerations, then the hierarchy helpers.
+        // Bracket-markup rich text.
+        &Lua_Dorva_UIRichText::reg,
+        // Script-only enumerations, the tagged label, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
-        &Lua_GameObjectUtil::reg,
-        // The tagged label.
         &Lua_Dorva_UIText::reg,
+        &Lua_GameObjectUtil::reg,
         // The language-file localisation.
         &Lua_Localization::reg,
         // The library types: the list of texts stands before the classes that derive from it.

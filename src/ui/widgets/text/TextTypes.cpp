@@ -6,6 +6,7 @@
 #include "ui/widgets/text/UIAtlas.h"
 #include "ui/widgets/text/UIFont.h"
 #include "ui/widgets/text/UIImage.h"
+#include "ui/widgets/text/UIRichText.h"
 #include "ui/widgets/text/UIText.h"
 #include "ui/widgets/text/Underline.h"
 
@@ -16,6 +17,8 @@ void RegisterTextTypes() {
     Orrin::Types::Register<UIImage>();
     Orrin::Types::Register<UIFont>();
     Orrin::Types::Register<UIText>();
+    Orrin::Types::Register<UIRichText>();
+    Orrin::Types::Register<UIRichText::ClickListener>();
     Orrin::Types::Register<Link>();
     Orrin::Types::Register<Underline>();
     Orrin::Types::Register<Emoji>();

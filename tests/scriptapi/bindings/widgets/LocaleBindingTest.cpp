@@ -109,3 +109,35 @@ TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
 
 }  // namespace
 }  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class RichTextBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(RichTextBindingTest, ScriptsBuildRichTextInFunctionMode) {
+    Lua("go = Orrin.SceneObject('Rich')\n"
+        "rich = go:AddComponent(Dorva.UIRichText)\n"
+        "rich.AddClickListener(rich, 'default', function() end)\n"
+        "rich:BeginFunctionMode(); rich:AddFunctionStyle('hi')\n"
+        "Dorva.UIRichText.layerName = 'UICache'\n"
+        // Without a content rectangle a layout is a script error, not a crash.
+        "ok, err = pcall(function() rich:EndFunctionMode() end)\n"
+        "pcall(function() rich.padding = { left = 1, right = 2, top = 3, bottom = 4 } end)\n"
+        "pcall(function() rich.maxWidth = -5 end)");
+    EXPECT_EQ(Eval("rich.padding.bottom"), "4");
+    EXPECT_EQ(Eval("rich.maxWidth"), "0");
+    EXPECT_EQ(Eval("#rich.styles"), "0");
+    EXPECT_EQ(Eval("#rich:GetCloneGosByContent('x')"), "0");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_NE(Eval("err").find("content"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Dorva
