@@ -20,7 +20,9 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
+#include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 
 namespace Dorva {
@@ -40,10 +42,13 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
-        // Bracket-markup rich text.
+        // Bracket-markup rich text and the underline line.
         &Lua_Dorva_UIRichText::reg,
-        // Script-only enumerations, the tagged label, then the hierarchy helpers.
+        &Lua_Dorva_UIUnderline::reg,
+        // Script-only enumerations, the link helper, the tagged label, then the hierarchy
+        // helpers.
         &Lua_ItemEnum::reg,
+        &Lua_TextLinkHelper::reg,
         &Lua_Dorva_UIText::reg,
         &Lua_GameObjectUtil::reg,
         // The language-file localisation.

@@ -3,11 +3,14 @@
 #include "host/object/TypeInfo.h"
 #include "ui/widgets/text/Emoji.h"
 #include "ui/widgets/text/Link.h"
+#include "ui/widgets/text/TextLinkHelper.h"
+#include "ui/widgets/text/TextX.h"
 #include "ui/widgets/text/UIAtlas.h"
 #include "ui/widgets/text/UIFont.h"
 #include "ui/widgets/text/UIImage.h"
 #include "ui/widgets/text/UIRichText.h"
 #include "ui/widgets/text/UIText.h"
+#include "ui/widgets/text/UIUnderline.h"
 #include "ui/widgets/text/Underline.h"
 
 namespace Dorva {
@@ -22,6 +25,9 @@ void RegisterTextTypes() {
     Orrin::Types::Register<Link>();
     Orrin::Types::Register<Underline>();
     Orrin::Types::Register<Emoji>();
+    Orrin::Types::Register<TextX>();
+    Orrin::Types::Register<TextLinkHelper>();
+    Orrin::Types::Register<UIUnderline>();
 }
 
 }  // namespace Dorva

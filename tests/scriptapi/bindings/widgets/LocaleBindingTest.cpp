@@ -105,6 +105,14 @@ TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
         "label.onSpriteCreate = function(name) return nil end");
     EXPECT_EQ(Eval("label.text"), "<a=shop>Buy</a> now");
     EXPECT_EQ(Eval("heard"), "x");
+
+    Lua("line = Orrin.SceneObject('U'):AddComponent(Dorva.UIUnderline)\n"
+        "line.type = 1; line.horExpand = 3\n"
+        "helper = Orrin.SceneObject('H'):AddComponent(TextLinkHelper)\n"
+        "helper.onLink = function(text, link, position) end\n"
+        "ok, err = pcall(function() line:CreateUnderline() end)");
+    EXPECT_EQ(Eval("line.type .. line.horExpand"), "13");
+    EXPECT_NE(Eval("err").find("no text label"), std::string::npos);
 }
 
 }  // namespace
