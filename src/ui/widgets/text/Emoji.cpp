@@ -20,7 +20,7 @@ namespace {
 
 struct EmojiQueue {
     bool subscribed = false;
-    std::vector<std::pair<Orrin::Ref<Emoji>, float>> entries;
+    std::vector<std::pair<Orrin::Ref<Emoji>, float>> s_RebuildQueue;
 };
 
 EmojiQueue& Queue() {
@@ -28,7 +28,7 @@ EmojiQueue& Queue() {
 }
 
 void Dequeue(const Emoji* effect) {
-    std::erase_if(Queue().entries, [effect](const auto& entry) {
+    std::erase_if(Queue().s_RebuildQueue, [effect](const auto& entry) {
         return !entry.first || entry.first.TryGet() == effect;
     });
 }
@@ -96,13 +96,13 @@ void Emoji::ProcessCharactersAtLine(Orrin::VertexHelper& mesh, int, int startCha
         image->transform().setLocalPosition({bl.x, bl.y - 2, 0});
     }
     Dequeue(this);
-    Queue().entries.emplace_back(Orrin::Ref<Emoji>(this), br.x - bl.x);
+    Queue().s_RebuildQueue.emplace_back(Orrin::Ref<Emoji>(this), br.x - bl.x);
 }
 
 void Emoji::FlushQueue() {
-    auto entries = std::move(Queue().entries);
-    Queue().entries.clear();
-    for (const auto& [ref, size] : entries) {
+    auto s_RebuildQueue = std::move(Queue().s_RebuildQueue);
+    Queue().s_RebuildQueue.clear();
+    for (const auto& [ref, size] : s_RebuildQueue) {
         if (Emoji* effect = ref.TryGet()) {
             effect->Rebuild(size);
         }

@@ -150,10 +150,10 @@ Orrin::RectTransform& UIRichText::rectTransform() {
 }
 
 void UIRichText::AddClickListener(const std::string& styleName, Orrin::Action click) {
-    if (!m_dicStyleClick) {
-        m_dicStyleClick = std::make_unique<std::unordered_map<std::string, Orrin::Action>>();
+    if (!dicStyleClick) {
+        dicStyleClick = std::make_unique<std::unordered_map<std::string, Orrin::Action>>();
     }
-    (*m_dicStyleClick)[styleName] = std::move(click);
+    (*dicStyleClick)[styleName] = std::move(click);
 }
 
 void UIRichText::BeginFunctionMode() {
@@ -167,8 +167,8 @@ void UIRichText::AddFunctionStyle(const std::string& param) {
 
 void UIRichText::AddFunctionStyle(const std::string& styleName, const std::string& param,
                                   Orrin::Action click) {
-    if (styleName != DEFAULT && m_funcationInitStyles.count(styleName) == 0) {
-        LoadStyle(styleName, m_funcationInitStyles);
+    if (styleName != DEFAULT && funcationInitStyles.count(styleName) == 0) {
+        LoadStyle(styleName, funcationInitStyles);
     }
     m_FunctionList.push_back({styleName, param, std::move(click)});
 }
@@ -184,8 +184,8 @@ void UIRichText::EndFunctionMode() {
 
 std::vector<Orrin::SceneObject*> UIRichText::GetCloneGosByContent(const std::string& name) const {
     std::vector<Orrin::SceneObject*> found;
-    auto it = m_dicStyles.find(name);
-    if (it != m_dicStyles.end() && it->second.type == Type::GameObject) {
+    auto it = dicStyles.find(name);
+    if (it != dicStyles.end() && it->second.type == Type::GameObject) {
         if (Orrin::RectTransform* object = it->second.uiObject.TryGet()) {
             found.push_back(&object->sceneObject());
         }
@@ -194,8 +194,8 @@ std::vector<Orrin::SceneObject*> UIRichText::GetCloneGosByContent(const std::str
 }
 
 UIRichText::Style* UIRichText::FindStyle(const std::string& name) {
-    auto it = m_dicStyles.find(name);
-    return it == m_dicStyles.end() ? nullptr : &it->second;
+    auto it = dicStyles.find(name);
+    return it == dicStyles.end() ? nullptr : &it->second;
 }
 
 bool UIRichText::LoadStyle(const std::string& name, std::map<std::string, Style>& into) {
@@ -233,7 +233,7 @@ void UIRichText::BuildStyleTable() {
     if (!m_stylesBuilt) {
         m_stylesBuilt = true;
         for (const Style& style : styles) {
-            m_dicStyles[style.styleName] = style;
+            dicStyles[style.styleName] = style;
             if (style.styleName == DEFAULT && style.uiObject) {
                 m_defaultText = Orrin::Ref<Orrin::Text>(
                     style.uiObject->sceneObject().GetComponent<Orrin::Text>());
@@ -242,10 +242,10 @@ void UIRichText::BuildStyleTable() {
         Style br;
         br.styleName = std::string(BR);
         br.type = Type::BR;
-        m_dicStyles[std::string(BR)] = br;
+        dicStyles[std::string(BR)] = br;
     }
-    for (const auto& [name, style] : m_funcationInitStyles) {
-        m_dicStyles[name] = style;
+    for (const auto& [name, style] : funcationInitStyles) {
+        dicStyles[name] = style;
     }
 }
 

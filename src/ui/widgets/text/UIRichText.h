@@ -22,6 +22,8 @@
 #include "host/text/TextGenerationSettings.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/LayoutGroup.h"
+#include "ui/widgets/text/IComponent.h"
+#include "ui/widgets/text/IControl.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,7 +45,7 @@ class Fields;
 
 namespace Dorva {
 
-class UIRichText : public Orrin::ScriptComponent {
+class UIRichText : public Orrin::ScriptComponent, public IControl, public IComponent {
     ORRIN_OBJECT(UIRichText, Orrin::ScriptComponent)
 public:
     class ClickListener;
@@ -138,14 +140,14 @@ private:
     void ResetHierarchy();
     Style* FindStyle(const std::string& name);
     bool LoadStyle(const std::string& name, std::map<std::string, Style>& into);
-    void ParseLine(std::string_view line);
-    void PushValue(const std::string& styleName, const std::string& param,
-                   const Orrin::Action& click);
+    void GetValueLineByText(std::string_view line);
+    void TryPushStyleLineValueByParma(const std::string& styleName, const std::string& param,
+                                      const Orrin::Action& click);
     float MeasureCharacter(Orrin::Text& label, std::string_view character, char32_t code);
     void LayOutLines();
     void WireClick(Orrin::RectTransform& piece, const Orrin::Action& click);
 
-    std::map<std::string, Style> m_dicStyles;
+    std::map<std::string, Style> dicStyles;
     bool m_stylesBuilt = false;
     Orrin::Ref<Orrin::Text> m_defaultText;
     std::vector<LineValue> m_lineValues;
@@ -161,12 +163,12 @@ private:
     float _verticalSpacing = 0;
     Orrin::RectOffset _padding;
     Orrin::Shared<Orrin::Material> _customMaterial;
-    std::unique_ptr<std::unordered_map<std::string, Orrin::Action>> m_dicStyleClick;
+    std::unique_ptr<std::unordered_map<std::string, Orrin::Action>> dicStyleClick;
     bool m_IsFunctionMode = false;
     std::vector<FunctionValue> m_FunctionList;
     std::vector<FunctionValue> m_LastFunctionList;
     bool m_hasLastFunctionList = false;
-    std::map<std::string, Style> m_funcationInitStyles;
+    std::map<std::string, Style> funcationInitStyles;
     int m_layoutCount = 0;
 };
 

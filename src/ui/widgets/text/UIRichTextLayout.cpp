@@ -52,7 +52,7 @@ void UIRichText::Refresh() {
             std::size_t start = 0;
             while (start <= _text.size()) {
                 std::size_t end = _text.find('\n', start);
-                ParseLine(std::string_view(_text).substr(
+                GetValueLineByText(std::string_view(_text).substr(
                     start, end == std::string::npos ? std::string::npos : end - start));
                 if (end == std::string::npos) {
                     break;
@@ -63,7 +63,7 @@ void UIRichText::Refresh() {
     } else {
         m_lineValues.emplace_back();
         for (const FunctionValue& value : m_FunctionList) {
-            PushValue(value.styleName, value.styleValue, value.styleClick);
+            TryPushStyleLineValueByParma(value.styleName, value.styleValue, value.styleClick);
         }
     }
     LayOutLines();
@@ -103,11 +103,11 @@ void UIRichText::ResetHierarchy() {
         for (Style& style : styles) {
             park(style);
         }
-        for (auto& [name, style] : m_dicStyles) {
+        for (auto& [name, style] : dicStyles) {
             park(style);
         }
     } else {
-        for (auto& [name, style] : m_dicStyles) {
+        for (auto& [name, style] : dicStyles) {
             style.used = false;
         }
     }

@@ -44,12 +44,13 @@ float UIRichText::MeasureCharacter(Orrin::Text& label, std::string_view characte
     }
 }
 
-void UIRichText::PushValue(const std::string& styleName, const std::string& param,
-                           const Orrin::Action& click) {
+void UIRichText::TryPushStyleLineValueByParma(const std::string& styleName,
+                                              const std::string& param,
+                                              const Orrin::Action& click) {
     Orrin::Action callback = click;
     bool clickable = static_cast<bool>(click);
-    if (!clickable && m_dicStyleClick) {
-        if (auto it = m_dicStyleClick->find(styleName); it != m_dicStyleClick->end()) {
+    if (!clickable && dicStyleClick) {
+        if (auto it = dicStyleClick->find(styleName); it != dicStyleClick->end()) {
             callback = it->second;
             clickable = true;
         }
@@ -102,7 +103,7 @@ void UIRichText::PushValue(const std::string& styleName, const std::string& para
     }
 }
 
-void UIRichText::ParseLine(std::string_view line) {
+void UIRichText::GetValueLineByText(std::string_view line) {
     m_lineValues.emplace_back();
     const std::size_t firstLine = m_lineValues.size() - 1;
     if (line.empty()) {
@@ -120,7 +121,7 @@ void UIRichText::ParseLine(std::string_view line) {
     int closed = 0;
     auto pushPlain = [&] {
         if (!plain.empty()) {
-            PushValue(std::string(DEFAULT), plain, {});
+            TryPushStyleLineValueByParma(std::string(DEFAULT), plain, {});
             plain.clear();
         }
     };
@@ -148,11 +149,11 @@ void UIRichText::ParseLine(std::string_view line) {
                 break;
             }
             if (opened == closed + 1) {
-                if (FindStyle(name) == nullptr && !LoadStyle(name, m_dicStyles)) {
+                if (FindStyle(name) == nullptr && !LoadStyle(name, dicStyles)) {
                     failed = true;
                     break;
                 }
-                PushValue(name, ReplaceBreaks(param), {});
+                TryPushStyleLineValueByParma(name, ReplaceBreaks(param), {});
                 closed = opened;
                 afterPiece = true;
                 inBracket = false;
@@ -182,7 +183,7 @@ void UIRichText::ParseLine(std::string_view line) {
             value.param.clear();
         }
     }
-    PushValue(std::string(DEFAULT), std::string(line), {});
+    TryPushStyleLineValueByParma(std::string(DEFAULT), std::string(line), {});
 }
 
 }  // namespace Dorva
