@@ -11,6 +11,7 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
@@ -39,6 +40,9 @@
 #include "lua/Runtime.h"
 #include "world/camera/CameraComponents.h"
 #include "world/input/InputComponents.h"
+#include "ui/widgets/locale/LocaleTypes.h"
+#include "ui/widgets/locale/Localization.h"
+#include "ui/widgets/text/UIRichText.h"
 
 #include <fmt/format.h>
 
@@ -135,6 +139,18 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::RegisterUIComponentTypes();
     RegisterCameraComponents();
     RegisterInputComponents();
+    RegisterLocaleTypes();
+    // Rich text parks its templates on a layer the game names.
+    UIRichText::SetLayerLookup([layers = m_manifest.layers](std::string_view name) {
+        for (const auto& [index, layer] : layers) {
+            if (layer == name) {
+                return index;
+            }
+        }
+        return -1;
+    });
+    // Durations read their patterns from the language files.
+    TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

@@ -31,6 +31,17 @@
 #include "scriptapi/bindings/world/Lua_CameraHelp.h"
 #include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
 #include "scriptapi/bindings/world/Lua_ShakeCamera.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
+#include "scriptapi/bindings/widgets/Lua_Localization.h"
+#include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
+#include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 
 namespace Dorva {
 
@@ -51,6 +62,13 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // The scroller the lists build on, then the invisible hit target.
         &Lua_Dorva_UIScroller::reg,
         &Lua_Dorva_UIRect::reg,
+        // The language codes and the keyed localisation tables.
+        &Lua_Dorva_Language::reg,
+        &Lua_Dorva_Locale::reg,
+        // Atlas images, atlases and replacement fonts.
+        &Lua_Dorva_UIImage::reg,
+        &Lua_Dorva_UIAtlas::reg,
+        &Lua_Dorva_UIFont::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
@@ -58,19 +76,29 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Scheduler_Proxy::reg,
         // The vertical colour gradient.
         &Lua_Dorva_UIGradient::reg,
-        // Script-only enumerations, then the hierarchy helpers.
+        // Bracket-markup rich text and the underline line.
+        &Lua_Dorva_UIRichText::reg,
+        &Lua_Dorva_UIUnderline::reg,
+        // Script-only enumerations, the link helper, the tagged label, then the hierarchy
+        // helpers.
         &Lua_ItemEnum::reg,
+        &Lua_TextLinkHelper::reg,
+        &Lua_Dorva_UIText::reg,
         &Lua_GameObjectUtil::reg,
         // The game's own tween helpers.
         &Lua_TweenUtil::reg,
         // The game world: the camera's shake, then its controller.
         &Lua_ShakeCamera::reg,
         &Lua_CameraHelp::reg,
-        // The library types: the list of texts stands before the classes that derive from it.
-        &Lua_ListString::reg,
         // The movement joystick, then the resource facade.
         &Lua_PlayerJoystick::reg,
         &Lua_ResMgr::reg,
+        // The language-file localisation.
+        &Lua_Localization::reg,
+        // The library types: the list of texts stands before the classes that derive from it.
+        &Lua_ListString::reg,
+        // The art-text image.
+        &Lua_UIImageFont::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,
