@@ -155,7 +155,7 @@ void InputField::SetText(const std::string& input, bool notify) {
 void InputField::Changed(bool notify) {
     UpdateLabel();
     if (notify) {
-        m_onValueChanged.Raise(m_text);
+        m_onValueChanged.Invoke(m_text);
     }
 }
 
@@ -422,7 +422,7 @@ void InputField::DeactivateInputField() {
         caret->sceneObject().SetActive(false);
     }
     UpdateLabel();
-    m_onEndEdit.Raise(m_text);
+    m_onEndEdit.Invoke(m_text);
 }
 
 void InputField::OnDisable() {
@@ -512,7 +512,7 @@ void InputField::OnSubmit(BaseEventData&) {
         ActivateInputField();
         return;
     }
-    m_onSubmit.Raise(m_text);
+    m_onSubmit.Invoke(m_text);
     DeactivateInputField();
 }
 
