@@ -48,7 +48,7 @@ struct CanvasState {
     std::vector<Canvas*> canvases;  // enabled, in the order they were enabled
     std::vector<Canvas*> roots;     // drawn on their own, in drawing order
     bool installed = false;
-    CameraCallback afterCamera;
+    LayeredDrawSource layered;
     std::uint64_t layerChanges = 0;  // the world's count when canvases last batched
 };
 
@@ -112,8 +112,9 @@ void Canvas::Install() {
     CanvasUpdateRegistry::EnsureInstalled();
     // After the cameras (order 0) and before the sound (1000).
     World::Current().Install(Phase::Render, 100, [] { DrawOverlays(); });
-    state.afterCamera = CameraCallback([](Camera& camera) { DrawForCamera(camera); });
-    Camera::onPostRender().Add(state.afterCamera);
+    state.layered = LayeredDrawSource(
+        [](Camera& camera, std::vector<LayeredDraw>& out) { CollectForCamera(camera, out); });
+    Camera::layeredDrawSources().Add(state.layered);
 }
 
 void Canvas::OnEnable() {
@@ -786,8 +787,9 @@ void Canvas::DrawOverlays() {
     }
 }
 
-void Canvas::DrawForCamera(Camera& camera) {
+void Canvas::CollectForCamera(Camera& camera, std::vector<LayeredDraw>& out) {
     auto& state = State();
+    Vector3 eye = camera.transform().position();
     for (std::size_t i = 0; i < state.roots.size(); ++i) {
         Canvas* c = state.roots[i];
         if (!c->alive() || !c->isActiveAndEnabled()) {
@@ -795,10 +797,16 @@ void Canvas::DrawForCamera(Camera& camera) {
         }
         bool mine = c->m_renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera() == &camera;
         bool seen = c->m_renderMode == RenderMode::WorldSpace &&
-                    ((camera.cullingMask() >> c->sceneObject().layer()) & 1);
-        if (mine || seen) {
-            World::Current().Guard(c, [&] { c->Draw(); });
+                    ((camera.cullingMask() >> (c->sceneObject().layer() & 31)) & 1);
+        if (!mine && !seen) {
+            continue;
         }
+        // A camera's canvas sits at its plane distance; a world canvas where it is.
+        Vector3 d = c->transform().position() - eye;
+        float distance = mine ? c->m_planeDistance * c->m_planeDistance : Vector3::Dot(d, d);
+        out.push_back({SortingLayer::GetLayerValueFromID(c->m_sortingLayerId), c->m_sortingOrder,
+                       distance, Ref<Component>(c),
+                       [](Component& owner) { static_cast<Canvas&>(owner).Draw(); }});
     }
 }
 

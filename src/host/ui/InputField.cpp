@@ -525,6 +525,17 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!m_focused) {
         return;
     }
+    // What the keyboard and the input method typed this frame goes in before the keys act.
+    if (const std::string& typed = Input::inputString(); !typed.empty()) {
+        ProcessText(typed);
+        if (!m_focused) {
+            eventData.Use();
+            return;
+        }
+    }
+    if (Input::compositionString() != m_composition) {
+        SetCompositionString(Input::compositionString());
+    }
     bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     if (Input::GetKeyDown(KeyCode::Backspace)) {
         Delete(false);

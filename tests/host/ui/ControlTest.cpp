@@ -107,6 +107,25 @@ TEST_F(ControlTest, BackspaceTakesAWholePairAndCompositionShowsUntilCommitted) {
     EXPECT_EQ(ended, "a你");
 }
 
+TEST_F(ControlTest, TheKeyboardsTextReachesOnlyTheFocusedField) {
+    SceneObject& root = MakeCanvas();
+    InputField& field = MakeField(root);
+    Frames(1);
+    Input::TypeText("lost");
+    Frames(1);
+    EXPECT_EQ(field.text(), "");
+    Tap({50, 120});
+    Input::SetCompositionText("zhong");
+    Frames(1);
+    EXPECT_EQ(field.textComponent()->text(), "zhong");
+    Input::SetCompositionText("");
+    Input::TypeText("中 b");
+    Frames(1);
+    EXPECT_EQ(field.text(), "中 b");
+    EXPECT_EQ(field.textComponent()->text(), "中 b");
+    EXPECT_EQ(field.caretPosition(), 3);
+}
+
 TEST_F(ControlTest, ADropdownOpensItsListAndTakesTheChoice) {
     SceneObject& root = MakeCanvas();
     SceneObject& box = Child(root, "Dropdown", {10, 150}, {150, 30});
