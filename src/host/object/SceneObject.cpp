@@ -178,6 +178,11 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
         ThrowArgument("componentType", fmt::format("{} is not a component", type.name()));
     }
     if (type.IsA(Transform::StaticType())) {
+        // Asking a plain transform for a rect transform turns it into one, as a graphic does;
+        // the object still has one transform.
+        if (&transform().type() == &Transform::StaticType() && &type != &Transform::StaticType()) {
+            return ReplaceTransform(type);
+        }
         ThrowArgument("componentType", "a scene object has one transform, made with it");
     }
     if (type.factory() == nullptr) {

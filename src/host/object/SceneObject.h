@@ -42,7 +42,9 @@ public:
     void SetActive(bool active);
 
     /// Adds a component of the given class; wakes and enables it at once when the object is
-    /// active. Throws for a class that is not a component or cannot be made.
+    /// active. Throws for a class that is not a component or cannot be made. A transform class
+    /// turns a plain transform into one of that class (`ReplaceTransform`) and returns it;
+    /// asked of any other transform, it throws.
     Component& AddComponent(const TypeInfo& type);
     template <class T>
     T& AddComponent() {
