@@ -8,6 +8,7 @@ namespace Dorva {
 void Lua_Orrin_EventSystems_BaseEventData::reg(lua_State* state) {
     using Orrin::BaseEventData;
     Lua::Class<BaseEventData>(state, "Orrin.EventSystems.BaseEventData")
+        .Constructor<>()
         .Method("Use", &BaseEventData::Use)
         .Method("Reset", &BaseEventData::Reset)
         .Property("used", &BaseEventData::used)
