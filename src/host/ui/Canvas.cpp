@@ -18,6 +18,7 @@
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Mask.h"
+#include "host/ui/MaskableGraphic.h"
 #include "host/ui/RectMask2D.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -49,7 +50,8 @@ struct CanvasState {
     std::vector<Canvas*> roots;     // drawn on their own, in drawing order
     bool installed = false;
     LayeredDrawSource layered;
-    std::uint64_t layerChanges = 0;  // the world's count when canvases last batched
+    std::uint64_t layerChanges = 0;                 // the world's count when canvases last batched
+    std::vector<Ref<MaskableGraphic>> cullChanged;  // told after every canvas has batched
 };
 
 CanvasState& State() {
@@ -371,6 +373,16 @@ void Canvas::BatchAll() {
             World::Current().Guard(c, [&] { c->Rebatch(); });
         }
     }
+    // Listeners may change anything, so they hear of culling once no canvas is batching.
+    if (!state.cullChanged.empty()) {
+        std::vector<Ref<MaskableGraphic>> changed;
+        changed.swap(state.cullChanged);
+        for (const Ref<MaskableGraphic>& ref : changed) {
+            if (MaskableGraphic* g = ref.TryGet()) {
+                World::Current().Guard(g, [&] { g->onCullStateChanged().Invoke(g->culled()); });
+            }
+        }
+    }
 }
 
 namespace {
@@ -443,7 +455,13 @@ void AddItem(Walk& walk, Graphic& g, float alpha, const StencilState& stencil,
         y1 = i == 0 ? p.y : std::max(y1, p.y);
     }
     item.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
-    if (item.clip && !Overlaps(item.bounds, item.clipRect)) {
+    bool culled = item.clip && !Overlaps(item.bounds, item.clipRect);
+    if (auto* maskable = dynamic_cast<MaskableGraphic*>(&g);
+        maskable && maskable->culled() != culled) {
+        maskable->setCulled(culled);
+        State().cullChanged.emplace_back(maskable);
+    }
+    if (culled) {
         // Wholly outside its clipping: not drawn at all.
         s.positions.resize(item.first);
         s.colors.resize(item.first);

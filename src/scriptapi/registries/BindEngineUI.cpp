@@ -62,6 +62,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_LayoutUtility.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Mask.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_MaskableGraphic.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_MaskableGraphic_CullStateChangedEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Navigation.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Navigation_Mode.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Outline.h"
@@ -153,6 +154,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_CanvasUpdateRegistry::reg,
         &Lua_Orrin_UI_Graphic::reg,
         &Lua_Orrin_UI_MaskableGraphic::reg,
+        &Lua_Orrin_UI_MaskableGraphic_CullStateChangedEvent::reg,
         &Lua_Orrin_UI_Image::reg,
         &Lua_Orrin_UI_Image_Type::reg,
         &Lua_Orrin_UI_Image_FillMethod::reg,

@@ -426,3 +426,30 @@ TEST_F(DrawTest, ACameraCanvasSortsAmongTheRenderersByOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AGraphicClippedAwayWhollyTellsItsListenersOnce) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& view = Child(root, "View", {0, 0}, {100, 100});
+    view.AddComponent<RectMask2D>();
+    Image& box = Box(view, {10, 10}, {20, 20}, Color::Green());
+    std::vector<bool> seen;
+    box.onCullStateChanged().AddListener(EventListener<bool>([&](bool culled) {
+        seen.push_back(culled);
+        // A listener may change the screen: the canvas batches again on the next frame.
+        RectOf(root).SetAsLastSibling();
+    }));
+    Frames(1);
+    EXPECT_TRUE(seen.empty());
+    RectOf(box.sceneObject()).setAnchoredPosition({300, 10});
+    Frames(2);
+    EXPECT_EQ(seen, (std::vector<bool>{true}));
+    EXPECT_TRUE(box.culled());
+    RectOf(box.sceneObject()).setAnchoredPosition({10, 10});
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Near(Pixel(20, 20), kGreen));
+}
+
+}  // namespace

@@ -8,7 +8,8 @@ namespace Dorva {
 void Lua_Orrin_UI_MaskableGraphic::reg(lua_State* state) {
     using Orrin::MaskableGraphic;
     Lua::Class<MaskableGraphic, Orrin::Graphic>(state, "Orrin.UI.MaskableGraphic")
-        .Property("maskable", &MaskableGraphic::maskable, &MaskableGraphic::setMaskable);
+        .Property("maskable", &MaskableGraphic::maskable, &MaskableGraphic::setMaskable)
+        .Property("onCullStateChanged", &MaskableGraphic::onCullStateChanged);
 }
 
 }  // namespace Dorva
