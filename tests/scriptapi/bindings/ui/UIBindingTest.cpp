@@ -105,8 +105,8 @@ TEST_F(UIBindingTest, RectTransformsAnswerCornersIntoANewOrAGivenArray) {
         rect = Child('Box').transform
         rect.anchorMin = Orrin.Vector2(0.5, 0.5)
         rect.anchorMax = Orrin.Vector2(0.5, 0.5)
-        rect.sizeDelta = Orrin.Vector2(40, 20)
-        rect.anchoredPosition = Orrin.Vector2(5, 0)
+        rect:SetSizeDelta(40, 20)
+        rect:SetAnchoredPosition(5, 0)
         local fresh = rect:GetLocalCorners()
         given = {}
         same = rect:GetLocalCorners(given) == given
@@ -117,6 +117,16 @@ TEST_F(UIBindingTest, RectTransformsAnswerCornersIntoANewOrAGivenArray) {
     EXPECT_EQ(Eval<double>("highY"), 10.0);
     EXPECT_EQ(Eval<long long>("count"), 4);
     EXPECT_EQ(Eval<double>("select(1, rect:GetLocalPosition())"), 5.0);
+    // Layout values cross as plain numbers, two for flat ones, and their vector forms are gone.
+    EXPECT_TRUE(
+        Eval<bool>("select('#', rect:GetSizeDelta()) == 2 and "
+                   "select(2, rect:GetSizeDelta()) == 20"));
+    EXPECT_TRUE(Eval<bool>("rect.sizeDelta == nil and rect.anchoredPosition == nil"));
+    EXPECT_TRUE(Eval<bool>("select('#', rect:GetAnchoredPosition3D()) == 3"));
+    Run("script = rect.sceneObject:AddComponent(Orrin.ScriptComponent); script:SetSizeDelta(8, 6)");
+    EXPECT_TRUE(
+        Eval<bool>("select(1, rect:GetSizeDelta()) == 8 and "
+                   "select(1, script:GetAnchoredPosition()) == 5"));
     // A plain object's transform is asked for once; a second rect transform is refused.
     EXPECT_NE(ErrorOf("rect.sceneObject:AddComponent(Orrin.RectTransform)").find("one transform"),
               std::string::npos);
