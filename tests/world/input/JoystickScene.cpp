@@ -84,7 +84,7 @@ void JoystickScene::SetUp() {
 
     button = &Box(*root, "Button", {250, 180}, {60, 40});
     button->AddComponent<Image>();
-    button->AddComponent<Button>().onClick().Add(Action([this] { ++clicks; }));
+    button->AddComponent<Button>().onClick().AddListener(EventListener<>([this] { ++clicks; }));
 
     SceneObject& area = Box(*root, "Joystick", {0, 0}, {160, 120});
     area.AddComponent<Image>().setColor(Color(1, 1, 1, 0.1f));
