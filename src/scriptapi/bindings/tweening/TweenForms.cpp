@@ -8,8 +8,12 @@ namespace Lua {
 using Dorva::Tweening::Tween;
 
 Tween* Convert<Tween*>::Check(lua_State* L, int i) {
-    const ClassInfo* cls = TryClassFor<Tween>(L);
-    return static_cast<Tween*>(CheckObject(L, i, cls, "Dorva.Tweening.Tween"));
+    Orrin::Mortal* object = CheckObject(L, i, TryClassFor<Tween>(L), "Dorva.Tweening.Tween");
+    auto* handle = dynamic_cast<Tween*>(object);
+    if (object != nullptr && handle == nullptr) {
+        ThrowArgType(i, "Dorva.Tweening.Tween");
+    }
+    return handle;
 }
 
 void Convert<Tween*>::Push(lua_State* L, Tween* v) {

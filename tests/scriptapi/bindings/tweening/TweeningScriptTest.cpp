@@ -146,6 +146,8 @@ TEST_F(TweeningScriptTest, ASequenceDrivesItsMembersAndReleasesEveryHandle) {
         ".. 'c' end)\n"
         "   :Join(mb):PrependCallback(function() log = log .. 'p' end):OnKill(k)");
     EXPECT_EQ(Eval("s:Append(ma) == s"), "true") << "a member is not taken twice";
+    Lua("ok, err = pcall(function() s:Append(a) end)");
+    EXPECT_NE(Eval("err").find("Dorva.Tweening.Tween"), std::string::npos) << Eval("err");
     Frames(2);
     EXPECT_EQ(Eval("log"), "p");
     EXPECT_EQ(Eval("LP(a).x == LP(b).x and LP(a).x > 0"), "true") << "b joins a, the last tween";
