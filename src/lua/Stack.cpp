@@ -92,7 +92,12 @@ void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
     lua_pop(state, 1);
     auto* box = static_cast<ObjectBox*>(NewBox(state, *cls, sizeof(ObjectBox)));
     new (&box->ref) Orrin::Ref<Orrin::Mortal>(object);
-    box->retained = nullptr;
+    // A script holding an object of a template keeps the whole template loaded, as it would
+    // the template itself.
+    box->retained = host ? host->owningAsset() : nullptr;
+    if (box->retained) {
+        box->retained->Retain();
+    }
     lua_pushvalue(state, -1);
     lua_rawsetp(state, -3, object->lifeBlock());
     lua_remove(state, -2);

@@ -24,6 +24,10 @@ SceneObject& Component::sceneObject() const {
     return *m_object;
 }
 
+Mortal* Component::owningAsset() const {
+    return m_object ? m_object->owningAsset() : nullptr;
+}
+
 Transform& Component::transform() const {
     return sceneObject().transform();
 }

@@ -22,6 +22,7 @@ public:
     ~Component() override;
 
     SceneObject& sceneObject() const;
+    Mortal* owningAsset() const override;
     Transform& transform() const;
     /// The object's name; setting it renames the object.
     const std::string& name() const override;

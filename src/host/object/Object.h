@@ -44,6 +44,10 @@ public:
     /// True when the destroy of this object has been asked for and not yet carried out.
     bool destroyPending() const { return m_destroyPending; }
 
+    /// The counted asset this object lives inside (the template of a template's object), which
+    /// a script's handle to the object keeps loaded; null for everything else.
+    virtual Mortal* owningAsset() const { return nullptr; }
+
 protected:
     Object() = default;
     /// Carries out the destruction: hooks, detaching, marking every handle dead. The memory

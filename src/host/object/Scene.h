@@ -39,6 +39,11 @@ public:
     std::vector<Transform*>& roots() { return m_roots; }
     const std::vector<Transform*>& roots() const { return m_roots; }
 
+    /// The counted asset the scene belongs to (a template keeps its objects in a scene of its
+    /// own), or null.
+    Mortal* owner() const { return m_owner; }
+    void setOwner(Mortal* owner) { m_owner = owner; }
+
     /// Destroys every object at once (hooks run), leaving the scene empty.
     void DestroyAll();
 
@@ -56,6 +61,7 @@ private:
     int m_buildIndex = -1;
     Kind m_kind;
     bool m_loaded = false;
+    Mortal* m_owner = nullptr;
     std::vector<Transform*> m_roots;
 };
 

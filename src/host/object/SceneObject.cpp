@@ -472,6 +472,10 @@ void SceneObject::DestroyNow() {
     }
 }
 
+Mortal* SceneObject::owningAsset() const {
+    return m_scene ? m_scene->owner() : nullptr;
+}
+
 Transform& SceneObject::ReplaceTransform(const TypeInfo& transformType) {
     if (!transformType.IsA(Transform::StaticType()) || transformType.factory() == nullptr) {
         ThrowArgument("transformType", fmt::format("{} is not a transform", transformType.name()));

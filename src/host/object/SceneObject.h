@@ -25,6 +25,7 @@ public:
 
     Transform& transform() const { return *m_transform; }
     Scene& scene() const { return *m_scene; }
+    Mortal* owningAsset() const override;
     /// Part of a template asset: it never wakes and never updates.
     bool isTemplate() const;
 

@@ -13,7 +13,9 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(Template, "Orrin.Template")
 
-Template::Template() : m_scene(std::make_unique<Scene>("(template)", Scene::Kind::Template)) {}
+Template::Template() : m_scene(std::make_unique<Scene>("(template)", Scene::Kind::Template)) {
+    m_scene->setOwner(this);
+}
 
 Template::~Template() = default;
 

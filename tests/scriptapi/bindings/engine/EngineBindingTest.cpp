@@ -1,5 +1,9 @@
+#include "host/object/SceneObject.h"
+#include "host/object/Transform.h"
 #include "host/platform/Application.h"
 #include "host/platform/Time.h"
+#include "host/scene/Template.h"
+#include "lua/Stack.h"
 #include "scriptapi/BindingsFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +51,29 @@ TEST_F(EngineBindingTest, ServicesAndRecords) {
     Run("curve = Orrin.AnimationCurve(Orrin.Keyframe(0, 0), Orrin.Keyframe(1, 10))");
     EXPECT_TRUE(Eval<bool>("curve.length == 2 and curve:getItem(1).value == 10"));
     EXPECT_NE(ErrorOf("curve:getItem(2)").find("IndexRange"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineBindingTest, AScriptHoldingATemplatesObjectKeepsTheTemplateLoaded) {
+    Orrin::Ref<Orrin::Template> kept;
+    {
+        Orrin::Shared<Orrin::Template> made = Orrin::Template::Read(
+            R"({"name": "Panel", "children": [{"name": "Label"}]})", "ui/panel.json");
+        kept = made.TryGet();
+        Lua::Convert<Orrin::SceneObject*>::Push(
+            L, &made->root().transform().GetChild(0).sceneObject());
+        lua_setglobal(L, "label");
+    }  // the catalogue lets go of it, as an unload pass would
+    Run("collectgarbage('collect')");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Eval<std::string>("Orrin.Object.Instantiate(label).name"), "Label(Clone)");
+
+    Run("label = nil; collectgarbage('collect')");
+    Frames(1);
+    EXPECT_FALSE(kept);
 }
 
 }  // namespace
