@@ -10,8 +10,10 @@
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
 #include "host/animation/Animation.h"
+#include "host/assets/AssetReaders.h"
 #include "host/audio/AudioMixer.h"
 #include "host/models/ModelReader.h"
+#include "host/object/Layers.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
@@ -23,10 +25,15 @@
 #include "host/platform/Window.h"
 #include "host/render/Graphics.h"
 #include "host/render/ScreenCapture.h"
+#include "host/render/SortingLayer.h"
+#include "host/scene/SceneTypes.h"
+#include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UITypes.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "ui/views/ViewTypes.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +62,46 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return buffer.str();
 }
 
+/// Templates in bundles are their authored JSON text; references inside resolve through the
+/// bundle's lookup.
+void RegisterTemplateReader() {
+    Orrin::AssetReaders::Register(
+        "Orrin.Template",
+        Orrin::AssetReader{[](const Orrin::AssetSource& source) {
+                               std::string_view text(
+                                   reinterpret_cast<const char*>(source.bytes.data()),
+                                   source.bytes.size());
+                               return Orrin::Shared<Orrin::Object>(Orrin::Template::Read(
+                                   text, std::string(source.name), source.lookup));
+                           },
+                           [](Orrin::Object& asset) -> Orrin::SceneObject* {
+                               auto* tmpl = dynamic_cast<Orrin::Template*>(&asset);
+                               return tmpl ? &tmpl->root() : nullptr;
+                           }});
+}
+
+/// The game's layer names, and the UI's own where the game gives them no number: the visible
+/// UI, hidden views, and the style templates of rich-text labels. Views sort by six canvas
+/// sorting layers.
+void DefineLayers(const GameManifest& manifest) {
+    for (const auto& [number, name] : manifest.layers) {
+        Orrin::Layers::Define(number, name);
+    }
+    const std::pair<const char*, int> own[] = {{"UI", 5}, {"UIHideView", 6}, {"UICache", 7}};
+    for (const auto& [name, preferred] : own) {
+        if (Orrin::Layers::NameToLayer(name) >= 0) {
+            continue;
+        }
+        int number = preferred;
+        for (int free = 1; !Orrin::Layers::LayerToName(number).empty() && free < 32; ++free) {
+            number = free;
+        }
+        if (Orrin::Layers::LayerToName(number).empty()) {
+            Orrin::Layers::Define(number, name);
+        }
+    }
+    Orrin::SortingLayer::Define({"Default", "UIEffect", "HighUI", "Topmost", "Guide", "Max"});
+}
 }  // namespace
 
 Client::Client(PlayOptions options) : m_options(std::move(options)) {
@@ -120,7 +167,13 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Animation::Install();
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
+    RegisterTemplateReader();
     Orrin::Particles::Install();
+    // Templates and scenes name the classes they carry.
+    Orrin::RegisterSceneTypes();
+    Orrin::RegisterUITypes();
+    RegisterViewTypes();
+    DefineLayers(m_manifest);
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

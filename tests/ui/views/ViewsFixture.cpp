@@ -1,0 +1,103 @@
+#include "ViewsFixture.h"
+
+#include "pack/Pack.h"
+
+#include <filesystem>
+
+namespace Dorva::Testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kRoot = R"({"name": "UIRoot", "layer": 5, "components": [
+  {"type": "Orrin.RectTransform"}, {"type": "Orrin.UI.Canvas"},
+  {"type": "Orrin.UI.GraphicRaycaster"}, {"type": "Dorva.UIViewRoot"}],
+  "children": [{"name": "EventSystem", "components": [
+    {"type": "Orrin.EventSystems.EventSystem"}, {"type": "Orrin.EventSystems.StandaloneInputModule"}]}]})";
+
+// A full-screen view whose button covers (100, 100) to (300, 200).
+const char* kLobby = R"({"name": "Lobby", "layer": 5, "components": [
+  {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+  {"type": "Orrin.UI.RawImage", "color": [0.2, 0.3, 0.4, 1]},
+  {"type": "Dorva.UIComponentCollection", "components": ["#play"]}],
+  "children": [{"name": "Play", "layer": 5, "components": [
+    {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+     "anchoredPosition": [100, 100], "sizeDelta": [200, 100]},
+    {"type": "Orrin.UI.RawImage"}, {"type": "Orrin.UI.Button", "id": "play"}]}]})";
+
+const char* kBag = R"({"name": "Bag", "layer": 5, "components": [
+  {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+  {"type": "Orrin.UI.RawImage", "color": [0.4, 0.3, 0.2, 1]}]})";
+
+// A 400 x 300 panel in the middle of a 1280 x 720 screen, with a button over its centre.
+const char* kPopup = R"({"name": "Popup", "layer": 5, "components": [
+  {"type": "Orrin.RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+   "sizeDelta": [400, 300]},
+  {"type": "Orrin.UI.RawImage", "color": [1, 1, 1, 1]},
+  {"type": "Dorva.UIViewSettings", "m_Style": {"popup": true}},
+  {"type": "Dorva.UIComponentCollection", "components": ["#ok"]}],
+  "children": [{"name": "Ok", "layer": 5, "components": [
+    {"type": "Orrin.RectTransform", "sizeDelta": [100, 50]},
+    {"type": "Orrin.UI.RawImage"}, {"type": "Orrin.UI.Button", "id": "ok"}]}]})";
+
+const char* kSetUp = R"lua(
+log = {}
+function ViewClass(name, prefab)
+  local c = {name = name, prefabPath = prefab}
+  c.__index = c
+  setmetatable(c, {__call = function(cls)
+    local o = setmetatable({}, cls)
+    o.class = cls
+    return o
+  end})
+  for _, hook in ipairs({"OnCreated", "OnAppear", "OnOpened", "OnFocusChanged", "OnClosed",
+                         "OnDisappear", "OnDestroyed", "OnLocalized", "OnBackButtonPressed",
+                         "OnButtonClick", "OnValueChanged", "OnBeforeViewStackValueChanged"}) do
+    c[hook] = function(self, a, b)
+      local entry = name .. "." .. hook
+      if hook == "OnFocusChanged" then entry = entry .. "(" .. tostring(a) .. ")" end
+      if hook == "OnValueChanged" then entry = entry .. "(" .. tostring(b) .. ")" end
+      log[#log + 1] = entry
+      local extra = c["Then" .. hook]
+      if extra then extra(self, a, b) end
+    end
+  end
+  return c
+end
+Dorva.Assets.Initialize(Dorva.Assets.ResourceLocation.Local)
+rootObject = Orrin.Object.Instantiate(Dorva.Assets.LoadAsset("UI/UIRoot", Orrin.SceneObject))
+root = rootObject:GetComponent(Dorva.UIViewRoot)
+Lobby = ViewClass("Lobby", "UI/Lobby")
+Bag = ViewClass("Bag", "UI/Bag")
+Popup = ViewClass("Popup", "UI/Popup")
+)lua";
+
+}  // namespace
+
+void ViewsFixture::AddTemplate(const std::string& name, const std::string& json) {
+    AddFile("Assets/ResourcesAB/UI/" + name + ".prefab", json);
+}
+
+void ViewsFixture::BootViews(const std::string& extraTemplates) {
+    AddTemplate("UIRoot", kRoot);
+    AddTemplate("Lobby", kLobby);
+    AddTemplate("Bag", kBag);
+    AddTemplate("Popup", kPopup);
+    fs::path out = gameFolder.string() + "-package";
+    fs::remove_all(out);
+    Pack::Run(gameFolder, out);
+    fs::create_directories(gameFolder / "StreamingAssets" / "StaticAssets");
+    fs::copy(out / "StaticAssets", gameFolder / "StreamingAssets" / "StaticAssets",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(out);
+    Boot();
+    StartScripts();
+    Lua(kSetUp);
+}
+
+std::string ViewsFixture::LogFrom(int from) {
+    return Eval("table.concat(log, ' ', " + std::to_string(from + 1) + ")");
+}
+
+}  // namespace Dorva::Testing
