@@ -132,7 +132,8 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
             if (a.sortingOrder != b.sortingOrder) {
                 return a.sortingOrder > b.sortingOrder;
             }
-            if (a.depth != b.depth && a.module == b.module) {
+            if (a.depth != b.depth &&
+                (a.module == b.module || a.module->depthScope() == b.module->depthScope())) {
                 return a.depth > b.depth;
             }
             if (a.distance != b.distance) {

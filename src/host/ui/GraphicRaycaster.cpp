@@ -71,6 +71,11 @@ int GraphicRaycaster::renderOrderPriority() const {
     return BaseRaycaster::renderOrderPriority();
 }
 
+const void* GraphicRaycaster::depthScope() const {
+    Canvas* mine = canvas();
+    return mine ? static_cast<const void*>(&mine->rootCanvas()) : this;
+}
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* mine = canvas();
     if (!mine || !mine->isActiveAndEnabled()) {

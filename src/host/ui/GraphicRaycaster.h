@@ -20,6 +20,7 @@ public:
     Camera* eventCamera() const override;
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
+    const void* depthScope() const override;
 
 private:
     Canvas* canvas() const;

@@ -23,6 +23,14 @@ bool HasObject(const UIViewRoot::Entity& entity) {
     return entity.view && entity.view->gameObject() != nullptr;
 }
 
+/// The catalogue name of a template path, as a synchronous load forms it: the asset folder in
+/// front and the template extension behind, unless the path has them.
+std::string TemplatePath(const std::string& path) {
+    std::string named = Assets::GetFileNameWithType(path, Orrin::SceneObject::StaticType());
+    return named.starts_with(Assets::AssetsHead) ? named
+                                                 : std::string(Assets::AssetBundlePath) + named;
+}
+
 ViewKey ClassKey(const Lua::Table& closeView) {
     return ViewKey::Of(ScriptTables::ClassOf(closeView));
 }
@@ -155,7 +163,7 @@ Orrin::Routine UIViewRoot::OpenRoutine(EntityPtr entity, Opened callback) {
             shown->transform().SetAsLastSibling();
         }
         if (!entity->async) {
-            entity->async = Assets::LoadAssetAsync(entity->view->prefabPath(),
+            entity->async = Assets::LoadAssetAsync(TemplatePath(entity->view->prefabPath()),
                                                    Orrin::SceneObject::StaticType());
         }
         Orrin::Shared<AssetsAsync> load = entity->async;

@@ -1,6 +1,8 @@
 #include "ViewsFixture.h"
 
+#include "host/object/SceneObject.h"
 #include "pack/Pack.h"
+#include "ui/views/UIViewRoot.h"
 
 #include <filesystem>
 
@@ -41,6 +43,12 @@ const char* kPopup = R"({"name": "Popup", "layer": 5, "components": [
     {"type": "Orrin.RectTransform", "sizeDelta": [100, 50]},
     {"type": "Orrin.UI.RawImage"}, {"type": "Orrin.UI.Button", "id": "ok"}]}]})";
 
+// A view anchored to the left edge, 100 in from it.
+const char* kSide = R"({"name": "Side", "layer": 5, "components": [
+  {"type": "Orrin.RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+   "anchoredPosition": [100, 0], "sizeDelta": [100, 100]},
+  {"type": "Orrin.UI.RawImage"}]})";
+
 const char* kSetUp = R"lua(
 log = {}
 function ViewClass(name, prefab)
@@ -71,6 +79,7 @@ root = rootObject:GetComponent(Dorva.UIViewRoot)
 Lobby = ViewClass("Lobby", "UI/Lobby")
 Bag = ViewClass("Bag", "UI/Bag")
 Popup = ViewClass("Popup", "UI/Popup")
+Side = ViewClass("Side", "UI/Side")
 )lua";
 
 }  // namespace
@@ -84,6 +93,7 @@ void ViewsFixture::BootViews(const std::string& extraTemplates) {
     AddTemplate("Lobby", kLobby);
     AddTemplate("Bag", kBag);
     AddTemplate("Popup", kPopup);
+    AddTemplate("Side", kSide);
     fs::path out = gameFolder.string() + "-package";
     fs::remove_all(out);
     Pack::Run(gameFolder, out);
@@ -98,6 +108,18 @@ void ViewsFixture::BootViews(const std::string& extraTemplates) {
 
 std::string ViewsFixture::LogFrom(int from) {
     return Eval("table.concat(log, ' ', " + std::to_string(from + 1) + ")");
+}
+
+}  // namespace Dorva::Testing
+
+namespace Dorva::Testing {
+
+UIViewRoot& ViewsFixture::Root() {
+    Orrin::SceneObject* object = Orrin::SceneObject::Find("UIRoot(Clone)");
+    if (object == nullptr || object->GetComponent<UIViewRoot>() == nullptr) {
+        throw std::runtime_error("no view root");
+    }
+    return *object->GetComponent<UIViewRoot>();
 }
 
 }  // namespace Dorva::Testing

@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace Dorva {
+class UIViewRoot;
+}
+
 namespace Dorva::Testing {
 
 class ViewsFixture : public ClientFixture {
@@ -20,6 +24,8 @@ protected:
     void AddTemplate(const std::string& name, const std::string& json);
     /// The log's entries from `from` on, joined with spaces.
     std::string LogFrom(int from);
+    /// The root the scripts made.
+    UIViewRoot& Root();
 };
 
 }  // namespace Dorva::Testing
