@@ -20,6 +20,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ class Fields;
 class Camera;
 class Graphic;
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class Texture;
 
@@ -41,7 +43,7 @@ class Canvas final : public Behaviour {
     ORRIN_OBJECT(Canvas, Behaviour)
 public:
     static void Describe(Fields<Canvas>& fields);
-    Canvas() = default;
+    Canvas();
     ~Canvas() override;
 
     RenderMode renderMode() const { return m_renderMode; }
@@ -147,6 +149,7 @@ private:
     std::uint64_t m_batchVersion = 0;
     std::vector<Graphic*> m_graphics;
     std::vector<DrawBatch> m_batches;
+    std::unique_ptr<MaterialPropertyBlock> m_drawBlock;
     std::vector<Shared<Mesh>> m_spareMeshes;
 };
 

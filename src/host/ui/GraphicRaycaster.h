@@ -4,7 +4,11 @@
 // canvases without a raycaster of their own are searched with their parent's.
 #include "host/ui/BaseRaycaster.h"
 
+#include <vector>
+
 namespace Orrin {
+
+class Graphic;
 
 class Canvas;
 
@@ -25,6 +29,7 @@ public:
 private:
     Canvas* canvas() const;
     bool m_ignoreReversed = true;
+    std::vector<Graphic*> m_hits;  // scratch, kept so that a steady frame allocates nothing
 };
 
 }  // namespace Orrin
