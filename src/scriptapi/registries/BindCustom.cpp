@@ -19,8 +19,10 @@
 #include "scriptapi/bindings/views/Lua_Dorva_UIContext.h"
 #include "scriptapi/bindings/views/Lua_Dorva_UIScriptableView.h"
 #include "scriptapi/bindings/views/Lua_Dorva_UIStyle.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UITabButton.h"
 #include "scriptapi/bindings/views/Lua_Dorva_UIViewRoot.h"
 #include "scriptapi/bindings/views/Lua_Dorva_UIViewStack.h"
+#include "scriptapi/bindings/views/Lua_UIState.h"
 
 namespace Dorva {
 
@@ -41,6 +43,9 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
+        // UI states and the tab buttons that switch them.
+        &Lua_UIState::reg,
+        &Lua_Dorva_UITabButton::reg,
         // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_GameObjectUtil::reg,

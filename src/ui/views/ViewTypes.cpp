@@ -3,6 +3,8 @@
 #include "host/object/Fields.h"
 #include "ui/views/UIComponentCollection.h"
 #include "ui/views/UIEchelon.h"
+#include "ui/views/UIState.h"
+#include "ui/views/UITabButton.h"
 #include "ui/views/UIViewRoot.h"
 #include "ui/views/UIViewSettings.h"
 #include "ui/views/UIViewStack.h"
@@ -19,6 +21,8 @@ void RegisterViewTypes() {
     Orrin::Types::Register<UIComponentCollection>();
     Orrin::Types::Register<UIViewRoot>();
     Orrin::Types::Register<UIViewStack>();
+    Orrin::Types::Register<UIState>();
+    Orrin::Types::Register<UITabButton>();
 }
 
 }  // namespace Dorva
