@@ -340,6 +340,22 @@ void StateOutline::Describe(Orrin::Fields<StateOutline>& fields) {
         .Add("effectDistance", Own<StateOutline>(&StateOutline::effectDistance));
 }
 
+Orrin::Outline* StateOutline::outLine() const {
+    return effect();
+}
+
+void StateOutline::setOutLine(Orrin::Outline* outline) {
+    setEffect(outline);
+}
+
+Orrin::Shadow* StateShadow::shadow() const {
+    return effect();
+}
+
+void StateShadow::setShadow(Orrin::Shadow* shadow) {
+    setEffect(shadow);
+}
+
 void StateShadow::Describe(Orrin::Fields<StateShadow>& fields) {
     fields.Add("enable", Own<StateShadow>(&StateShadow::enable))
         .Add("_shadow", Own<StateShadow>(&StateShadow::_effect))

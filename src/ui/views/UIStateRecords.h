@@ -145,11 +145,15 @@ public:
 class StateOutline final : public StateEffect<Orrin::Outline> {
 public:
     static void Describe(Orrin::Fields<StateOutline>& fields);
+    Orrin::Outline* outLine() const;
+    void setOutLine(Orrin::Outline* outline);
 };
 
 class StateShadow final : public StateEffect<Orrin::Shadow> {
 public:
     static void Describe(Orrin::Fields<StateShadow>& fields);
+    Orrin::Shadow* shadow() const;
+    void setShadow(Orrin::Shadow* shadow);
 };
 
 class StateGradient final : public IState {

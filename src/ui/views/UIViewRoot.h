@@ -179,6 +179,15 @@ public:
     bool Exists(bool checkInvisible = false) const {
         return Get<T>(checkInvisible) != nullptr;
     }
+    template <class TClose>
+    UIView* CloseAndBack(bool destroy = false) {
+        return CloseAndBack(ViewType::Of<TClose>(), destroy);
+    }
+    template <class TClose, class TBack>
+    TBack* CloseAndBack(bool destroy = false) {
+        return static_cast<TBack*>(
+            CloseAndBack(ViewType::Of<TClose>(), ViewType::Of<TBack>(), destroy));
+    }
     template <class TOpen, class TPush>
     TOpen& OpenAndPush(OptionalStyle style = {}, std::shared_ptr<UIContext> context = {},
                        bool destroy = false) {

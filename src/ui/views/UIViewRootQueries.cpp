@@ -20,22 +20,19 @@ UIViewRoot::EntityPtr Found(const UIViewRoot::EntityPtr& entity, bool checkInvis
     return entity;
 }
 
-/// Whether `table` is the class table scripts see for scripted views.
-bool IsScriptableViewClass(const Lua::Table& table) {
+/// The bound native class whose class table `table` is, or null for a script table.
+const Lua::ClassInfo* NativeClassOf(const Lua::Table& table) {
     lua_State* L = DorvaLua::G();
     if (L == nullptr || !table) {
-        return false;
-    }
-    const Lua::ClassInfo* cls = Lua::TryClassFor<UIScriptableView>(L);
-    if (cls == nullptr) {
-        return false;
+        return nullptr;
     }
     int top = lua_gettop(L);
     table.ref->Push(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, cls->classTable);
-    bool same = lua_rawequal(L, -1, -2) != 0;
+    const Lua::ClassInfo* cls = Lua::Convert<Lua::ClassArg>::Matches(L, -1)
+                                    ? Lua::Convert<Lua::ClassArg>::Check(L, -1).cls
+                                    : nullptr;
     lua_settop(L, top);
-    return same;
+    return cls;
 }
 }  // namespace
 
@@ -64,8 +61,13 @@ UIViewRoot::EntityPtr UIViewRoot::TryGet(const Lua::Table& table, bool checkInvi
     if (!table) {
         return nullptr;
     }
-    if (IsScriptableViewClass(table)) {
-        return TryGet(ViewType::Of<UIScriptableView>(), checkInvisible);
+    if (const Lua::ClassInfo* native = NativeClassOf(table)) {
+        // The only native view class scripts see is the scripted view's.
+        if (native == Lua::TryClassFor<UIScriptableView>(DorvaLua::G())) {
+            return TryGet(ViewType::Of<UIScriptableView>(), checkInvisible);
+        }
+        Orrin::Log::Error("错误的界面类型：" + native->name);
+        return nullptr;
     }
     std::optional<std::string> name =
         ScriptTables::Text(ScriptTables::ClassOf(table), "name", true);

@@ -71,6 +71,15 @@ TEST_F(ViewPartsTest, GetComponentsReadsAnExposedListAndBindsItOncePerCall) {
     EXPECT_EQ(Eval("GetComponents == nil and lobby.__VIEW__.GetComponents == nil"), "true");
 }
 
+TEST_F(ViewPartsTest, ANativeClassThatIsNoViewIsReportedAndFindsNothing) {
+    BootViews();
+    ExpectLogged("错误的界面类型：Orrin.Transform");
+    EXPECT_EQ(Eval("root:Exists(Orrin.Transform)"), "false");
+    // The scripted view's own class finds scripted views by their type.
+    Lua("root:Open(Bag)");
+    EXPECT_EQ(Eval("root:Exists(Dorva.UIScriptableView)"), "true");
+}
+
 const char* kTabs = R"({"name": "Tabs", "layer": 5, "components": [
   {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
   {"type": "Dorva.UIViewStack", "id": "stack", "m_ViewList": [
