@@ -42,6 +42,10 @@ bool UIContext::IsPooled(const std::shared_ptr<UIContext>& context) {
     return context && Pool().Contains(context);
 }
 
+std::size_t UIContext::pooledCount() {
+    return Pool().countInactive();
+}
+
 Orrin::Value UIContext::Get(std::string_view name) const {
     Orrin::Value value;
     TryGet(name, value);

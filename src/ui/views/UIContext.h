@@ -25,6 +25,8 @@ public:
     static void Release(const std::shared_ptr<UIContext>& context);
     /// Whether the context is in the pool (released and not yet handed out again).
     static bool IsPooled(const std::shared_ptr<UIContext>& context);
+    /// How many released contexts wait in the pool.
+    static std::size_t pooledCount();
 
     /// The value of `name`, or nil when it is missing.
     Orrin::Value Get(std::string_view name) const;

@@ -147,3 +147,61 @@ TEST_F(ViewOrderTest, ADestroyedRootLetsGoOfItsScripts) {
 
 }  // namespace
 }  // namespace Dorva::Testing
+
+#include "lua/Lua.h"
+#include "ui/views/UIContext.h"
+
+namespace Dorva::Testing {
+namespace {
+
+class ViewCycleTest : public ViewsFixture {
+protected:
+    /// Live entries of the script registry: every reference native code holds lives there.
+    /// Freed slots hold the numbers of the free list and are not counted.
+    int RegistryEntries() {
+        lua_State* L = client->script();
+        int count = 0;
+        lua_pushnil(L);
+        while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+            count += lua_type(L, -1) == LUA_TNUMBER ? 0 : 1;
+            lua_pop(L, 1);
+        }
+        return count;
+    }
+    std::size_t RootChildren() { return static_cast<std::size_t>(Root().transform().childCount()); }
+};
+
+TEST_F(ViewCycleTest, AThousandOpensAndDestroysLeaveReferencesPoolsAndObjectsFlat) {
+    BootViews();
+    // Ten cycles a frame: what native code lets go of is freed at the next frame.
+    auto cycle = [this](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Lua("for i = 1, 10 do\n"
+                "  local lobby = root:Open(Lobby, nil, Dorva.UIContext.Get({i = i}))\n"
+                "  root:OpenAndPush(Popup, Lobby)\n"
+                "  root:OpenAsync(Bag, function() end)\n"
+                "  root:CloseAndBack(Popup)\n"
+                "  root:CloseAll(true)\n"
+                "end\n"
+                "log = {}");
+            Frames(1);
+        }
+        Frames(2);
+        Lua("collectgarbage(); collectgarbage()");
+        Frames(1);
+    };
+    cycle(100);
+    int references = RegistryEntries();
+    std::size_t pooled = UIContext::pooledCount();
+    std::size_t children = RootChildren();
+    long long memory = EvalInt("math.floor(collectgarbage('count'))");
+    cycle(100);
+    EXPECT_EQ(RegistryEntries(), references);
+    EXPECT_EQ(UIContext::pooledCount(), pooled);
+    EXPECT_EQ(RootChildren(), children);
+    EXPECT_LT(EvalInt("math.floor(collectgarbage('count'))") - memory, 64);
+    EXPECT_EQ(Root().entities().size(), 0u);
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
