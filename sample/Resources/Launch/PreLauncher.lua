@@ -49,3 +49,6 @@ local function Turn()
 end
 Turn()
 Dorva.Scheduler.Update(Turn)
+
+-- The screens over the scene.
+require("SampleViews").Start()

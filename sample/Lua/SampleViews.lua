@@ -1,0 +1,65 @@
+-- The sample's screens: a lobby opens from packaged templates, a bag is pushed over it while its
+-- template loads, and a popup is raised over the bag with the dim mask below it.
+local views = {}
+
+local function ViewClass(name, prefab)
+    local class = {name = name, prefabPath = prefab}
+    class.__index = class
+    setmetatable(class, {__call = function(cls)
+        local instance = setmetatable({}, cls)
+        instance.class = cls
+        return instance
+    end})
+    for _, hook in ipairs({"OnCreated", "OnAppear", "OnOpened", "OnFocusChanged", "OnClosed",
+                           "OnDisappear", "OnDestroyed", "OnLocalized", "OnBackButtonPressed",
+                           "OnButtonClick", "OnValueChanged", "OnBeforeViewStackValueChanged"}) do
+        class[hook] = class[hook] or function() end
+    end
+    return class
+end
+
+views.Lobby = ViewClass("Lobby", "UI/Lobby")
+views.Bag = ViewClass("Bag", "UI/Bag")
+views.Popup = ViewClass("Popup", "UI/Popup")
+
+function views.Lobby:OnCreated()
+    Dorva.UIScriptableView.GetComponents(self, 1)
+end
+
+function views.Lobby:OnOpened()
+    print("Dorva sample: the lobby is open, coins " .. tostring(self.context:Get("coins")))
+end
+
+function views.Lobby:OnButtonClick()
+    views.OpenBag()
+end
+
+function views.Bag:OnOpened()
+    print("Dorva sample: the bag is open")
+end
+
+function views.Popup:OnClosed()
+    print("Dorva sample: the popup closed")
+end
+
+function views.OpenBag()
+    mUIRoot:OpenAndPushAsync(views.Bag, views.Lobby, function(bag)
+        print("Dorva sample: the bag arrived; raising the popup")
+        mUIRoot:Open(views.Popup)
+    end)
+end
+
+function views.Start()
+    Dorva.Assets.Initialize(Dorva.Assets.ResourceLocation.Local)
+    local template = Dorva.Assets.LoadAsset("UI/UIRoot", Orrin.SceneObject)
+    if not template then
+        print("Dorva sample: no packed templates, so no screens (scripts/run-sample.sh packs them)")
+        return
+    end
+    mUIRoot = Orrin.Object.Instantiate(template):GetComponent(Dorva.UIViewRoot)
+    mUIRoot:Open(views.Lobby, Dorva.UIContext.Get({coins = 120}))
+    -- A moment later the bag is asked for, as a tap on the lobby's button would.
+    Dorva.Scheduler.Timeout(views.OpenBag, 1.0)
+end
+
+return views
