@@ -80,6 +80,24 @@ TEST_F(ViewHidingTest, SortKeysComeFromTheTemplatesCanvasAndEchelon) {
               ObjectOf("Bag").transform().GetSiblingIndex());
 }
 
+TEST_F(ViewHidingTest, ClosingAViewClosesTheViewsOfARootInsideIt) {
+    AddTemplate("Shell", R"({"name": "Shell", "layer": 5, "components": [
+      {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
+      "children": [{"name": "Inner", "layer": 5, "components": [
+        {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+        {"type": "Dorva.UIViewRoot"}]}]})");
+    BootViews();
+    Lua("Shell = ViewClass('Shell', 'UI/Shell'); shell = root:Open(Shell)\n"
+        "inner = shell.transform:Find('Inner').sceneObject:GetComponent(Dorva.UIViewRoot)\n"
+        "inner:Open(Popup); log = {}\n"
+        "root:Close(Shell)");
+    EXPECT_EQ(Eval("inner:Exists(Popup)"), "false");
+    EXPECT_EQ(Eval("inner:Exists(Popup, true)"), "true");
+    EXPECT_EQ(LogFrom(0),
+              "Shell.OnFocusChanged(false) Shell.OnClosed Shell.OnDisappear "
+              "Popup.OnFocusChanged(false) Popup.OnClosed Popup.OnDisappear");
+}
+
 /// A view written natively, opened by its type.
 class NativePanel final : public UIView {
 public:
