@@ -74,6 +74,9 @@ void UIView::InternalCreated(UIView& view, const Orrin::SceneObject& tmpl) {
         std::string name = canvas->sortingLayerName();
         auto it = SortLayerDic().find(name);
         if (it == SortLayerDic().end()) {
+            // The open is abandoned: its object goes rather than stay unplaced among the roots.
+            view.m_gameObject = {};
+            Orrin::Object::DestroyImmediate(&instance);
             Orrin::Throw(Orrin::ErrorKind::Argument,
                          "the sorting layer \"" + name + "\" is not in the view sort table");
         }

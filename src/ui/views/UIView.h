@@ -82,7 +82,8 @@ public:
 
     // The root's steps.
     /// Instantiates `tmpl`, finds or adds the settings, calls `OnCreated`, then reads the sort
-    /// keys. A canvas on a sorting layer outside the table throws `KeyNotFound`.
+    /// keys. A canvas on a sorting layer outside the table throws `Argument`, after the new
+    /// object is destroyed again.
     static void InternalCreated(UIView& view, const Orrin::SceneObject& tmpl);
     /// Subscribes `OnLocalized` (once), stores the context and calls `OnOpened`.
     static void InternalOpened(UIView& view, std::shared_ptr<UIContext> context);

@@ -98,6 +98,19 @@ TEST_F(ViewHidingTest, ClosingAViewClosesTheViewsOfARootInsideIt) {
               "Popup.OnFocusChanged(false) Popup.OnClosed Popup.OnDisappear");
 }
 
+TEST_F(ViewHidingTest, ACanvasOnAnUnknownSortingLayerAbandonsTheOpen) {
+    AddTemplate("Odd", R"({"name": "Odd", "layer": 5, "components": [
+      {"type": "Orrin.RectTransform"}, {"type": "Orrin.UI.Canvas", "sortingLayerID": 99}]})");
+    BootViews();
+    Lua("Odd = ViewClass('Odd', 'UI/Odd'); ok, message = pcall(root.Open, root, Odd)");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_NE(Eval("message").find("is not in the view sort table"), std::string::npos);
+    EXPECT_EQ(LogFrom(0), "Odd.OnCreated");
+    EXPECT_EQ(Orrin::SceneObject::Find("Odd(Clone)"), nullptr);
+    // The entity stays listed, still opening, as when a template does not load.
+    EXPECT_EQ(Eval("root:Exists(Odd)"), "true");
+}
+
 /// A view written natively, opened by its type.
 class NativePanel final : public UIView {
 public:
