@@ -1,5 +1,7 @@
--- The sample's screens: a lobby opens from packaged templates, a bag is pushed over it while its
--- template loads, and a popup is raised over the bag with the dim mask below it.
+-- The sample's screens: a lobby opens from packaged templates; its button pushes a bag over it
+-- while the bag's template loads, and a popup is raised over the bag with the dim mask below
+-- it. A tap beside the popup lands on its blocker and closes it; the bag's back button brings
+-- the lobby back with the context it had.
 local views = {}
 
 local function ViewClass(name, prefab)
@@ -30,16 +32,26 @@ function views.Lobby:OnOpened()
     print("Dorva sample: the lobby is open, coins " .. tostring(self.context:Get("coins")))
 end
 
-function views.Lobby:OnButtonClick()
-    views.OpenBag()
+function views.Bag:OnCreated()
+    Dorva.UIScriptableView.GetComponents(self, 1)
 end
 
 function views.Bag:OnOpened()
     print("Dorva sample: the bag is open")
 end
 
+function views.Bag:OnButtonClick()
+    print("Dorva sample: back from the bag")
+    mUIRoot:CloseAndBack(views.Bag)
+end
+
 function views.Popup:OnClosed()
     print("Dorva sample: the popup closed")
+end
+
+function views.Lobby:OnButtonClick()
+    print("Dorva sample: the lobby's bag button")
+    views.OpenBag()
 end
 
 function views.OpenBag()
@@ -58,8 +70,6 @@ function views.Start()
     end
     mUIRoot = Orrin.Object.Instantiate(template):GetComponent(Dorva.UIViewRoot)
     mUIRoot:Open(views.Lobby, Dorva.UIContext.Get({coins = 120}))
-    -- A moment later the bag is asked for, as a tap on the lobby's button would.
-    Dorva.Scheduler.Timeout(views.OpenBag, 1.0)
 end
 
 return views
