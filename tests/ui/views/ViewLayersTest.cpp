@@ -109,5 +109,23 @@ TEST_F(ViewLayersTest, AViewMovedToTheHideLayerLosesFocusAtTheNextUpdate) {
     EXPECT_EQ(Eval("Dorva.LayerUtil.IsUIHide(lobby.transform)"), "false");
 }
 
+TEST_F(ViewLayersTest, AParentTakesFocusAwayAndCheckLayerHidesTheLayersOfAHiddenView) {
+    BootViews();
+    Lua("lobby = root:Open(Lobby)");
+    Frames(1);
+    Lua("log = {}; root:UpdateFocusByParent(false)");
+    EXPECT_EQ(LogFrom(0), "Lobby.OnFocusChanged(false)");
+    EXPECT_EQ(Eval("root:IsFocused(Lobby)"), "false");
+    Lua("log = {}; root:UpdateFocusByParent(true)");
+    Frames(1);
+    EXPECT_EQ(LogFrom(0), "Lobby.OnFocusChanged(true)");
+    // Hidden by a script, the lobby keeps its layers until CheckLayer looks.
+    Lua("Dorva.LayerUtil.SetUIInactive(lobby.transform, true)");
+    EXPECT_TRUE(Root().maskLayer()->sceneObject().activeSelf());
+    Lua("root:CheckLayer('Lobby')");
+    EXPECT_FALSE(Root().maskLayer()->sceneObject().activeSelf());
+    EXPECT_FALSE(Root().eventLayer()->sceneObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace Dorva::Testing
