@@ -1,4 +1,5 @@
--- The sample's screens: a lobby opens from packaged templates; its button pushes a bag over it
+-- The sample's screens: a lobby opens from packaged templates; tab buttons switch UI states and
+-- the page its view stack shows; its button pushes a bag over it
 -- while the bag's template loads, and a popup is raised over the bag with the dim mask below
 -- it. A tap beside the popup lands on its blocker and closes it; the bag's back button brings
 -- the lobby back with the context it had.
@@ -25,7 +26,18 @@ views.Bag = ViewClass("Bag", "UI/Bag")
 views.Popup = ViewClass("Popup", "UI/Popup")
 
 function views.Lobby:OnCreated()
-    Dorva.UIScriptableView.GetComponents(self, 1)
+    local _, parts = Dorva.UIScriptableView.GetComponents(self, 4)
+    self.pages = parts[4]
+    self.pages.selectedIndex = 0
+end
+
+-- The tab buttons are toggles of one group: the one switched on picks its page.
+function views.Lobby:OnValueChanged(control, value)
+    if control == self.pages then
+        print("Dorva sample: the lobby shows the page " .. self.pages.selectedName)
+    elseif value == true then
+        self.pages.selectedName = control.sceneObject.name == "Shop" and "shop" or "heroes"
+    end
 end
 
 function views.Lobby:OnOpened()

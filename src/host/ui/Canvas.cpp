@@ -207,6 +207,14 @@ void Canvas::setSortingOrder(int order) {
     m_sortingOrder = order;
 }
 
+void Canvas::MarkDirty() {
+    m_dirty = true;
+    // A nested canvas is batched by its root's walk: only the root's flag makes that happen.
+    if (!isRootCanvas()) {
+        rootCanvas().m_dirty = true;
+    }
+}
+
 bool Canvas::isRootCanvas() const {
     if (m_overrideSorting) {
         return true;

@@ -86,8 +86,9 @@ public:
     /// Changes whenever it batched again.
     std::uint64_t batchVersion() const { return m_batchVersion; }
 
-    /// Something under it changed: it batches again before it next draws.
-    void MarkDirty() { m_dirty = true; }
+    /// Something under it changed: it batches again before it next draws, and so does the root
+    /// canvas whose walk draws it.
+    void MarkDirty();
 
     static Event<WillRenderCanvases>& willRenderCanvases() {
         return CanvasUpdateRegistry::willRenderCanvases();
