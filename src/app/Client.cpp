@@ -13,6 +13,7 @@
 #include "core/script/LuaManager.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
+#include "host/assets/AssetReaders.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
@@ -32,17 +33,20 @@
 #include "host/render/Graphics.h"
 #include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
+#include "host/render/SortingLayer.h"
 #include "host/scene/SceneTypes.h"
+#include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
-#include "host/ui/UIComponentTypes.h"
+#include "host/ui/UITypes.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
-#include "world/camera/CameraComponents.h"
-#include "world/input/InputComponents.h"
+#include "ui/views/ViewTypes.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
+#include "world/camera/CameraComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +60,48 @@ struct Client::Scope {
     explicit Scope(Orrin::Services& services) : scope(services) {}
     Orrin::Services::Scope scope;
 };
+
+namespace {
+
+/// Templates in bundles are their authored JSON text; references inside resolve through the
+/// bundle's lookup.
+void RegisterTemplateReader() {
+    Orrin::AssetReaders::Register(
+        "Orrin.Template",
+        Orrin::AssetReader{[](const Orrin::AssetSource& source) {
+                               std::string_view text(
+                                   reinterpret_cast<const char*>(source.bytes.data()),
+                                   source.bytes.size());
+                               return Orrin::Shared<Orrin::Object>(Orrin::Template::Read(
+                                   text, std::string(source.name), source.lookup));
+                           },
+                           [](Orrin::Object& asset) -> Orrin::SceneObject* {
+                               auto* tmpl = dynamic_cast<Orrin::Template*>(&asset);
+                               return tmpl ? &tmpl->root() : nullptr;
+                           }});
+}
+
+/// The game's layer names, and the UI's own where the game gives them no number: the visible
+/// UI, hidden views, and the style templates of rich-text labels. Views sort by six canvas
+/// sorting layers.
+void DefineLayers(const GameManifest& manifest) {
+    Orrin::LayerMask::SetNames(manifest.layers);
+    const std::pair<const char*, int> own[] = {{"UI", 5}, {"UIHideView", 6}, {"UICache", 7}};
+    for (const auto& [name, preferred] : own) {
+        if (Orrin::LayerMask::NameToLayer(name) >= 0) {
+            continue;
+        }
+        int number = preferred;
+        for (int free = 1; !Orrin::LayerMask::LayerToName(number).empty() && free < 32; ++free) {
+            number = free;
+        }
+        if (Orrin::LayerMask::LayerToName(number).empty()) {
+            Orrin::LayerMask::Define(number, name);
+        }
+    }
+    Orrin::SortingLayer::Define({"Default", "UIEffect", "HighUI", "Topmost", "Guide", "Max"});
+}
+}  // namespace
 
 Client::Client(PlayOptions options) : m_options(std::move(options)) {
     std::error_code error;
@@ -119,7 +165,6 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
-    Orrin::LayerMask::SetNames(m_manifest.layers);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
     // The host's layers add their per-frame work.
@@ -131,24 +176,22 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Animation::Install();
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
+    RegisterTemplateReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
+    // Templates and scenes name the classes they carry.
     Orrin::RegisterSceneTypes();
     Orrin::RegisterPhysicsTypes();
     Orrin::RegisterRenderComponentTypes();
-    Orrin::RegisterUIComponentTypes();
+    Orrin::RegisterUITypes();
     RegisterCameraComponents();
     RegisterInputComponents();
     RegisterLocaleTypes();
+    RegisterViewTypes();
+    DefineLayers(m_manifest);
     // Rich text parks its templates on a layer the game names.
-    UIRichText::SetLayerLookup([layers = m_manifest.layers](std::string_view name) {
-        for (const auto& [index, layer] : layers) {
-            if (layer == name) {
-                return index;
-            }
-        }
-        return -1;
-    });
+    UIRichText::SetLayerLookup(
+        [](std::string_view name) { return Orrin::LayerMask::NameToLayer(name); });
     // Durations read their patterns from the language files.
     TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
     // Tweens run before the update hooks (the script tick among them), after the late ones,

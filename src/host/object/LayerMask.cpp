@@ -1,5 +1,6 @@
 #include "host/object/LayerMask.h"
 
+#include "base/Error.h"
 #include "base/Services.h"
 
 #include <array>
@@ -54,6 +55,19 @@ void LayerMask::SetNames(const std::map<int, std::string>& names) {
             state.names[layer] = name;
         }
     }
+}
+
+void LayerMask::Define(int number, std::string name) {
+    if (number < 0 || number >= 32) {
+        ThrowArgumentRange("number", "a layer is numbered from 0 to 31");
+    }
+    LayerNames& state = Names();
+    for (std::string& other : state.names) {
+        if (other == name) {
+            other.clear();
+        }
+    }
+    state.names[static_cast<std::size_t>(number)] = std::move(name);
 }
 
 }  // namespace Orrin

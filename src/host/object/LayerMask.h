@@ -18,6 +18,9 @@ public:
     static int GetMask(std::initializer_list<std::string_view> names);
     /// Names layers for the game; numbers outside 0 to 31 are ignored.
     static void SetNames(const std::map<int, std::string>& names);
+    /// Names layer `number` (0 to 31; anything else throws `ArgumentRange`). A number that had
+    /// this name before loses it.
+    static void Define(int number, std::string name);
 };
 
 }  // namespace Orrin

@@ -21,6 +21,9 @@ public:
     /// Higher is in front; the lowest int means no preference.
     virtual int sortOrderPriority() const { return std::numeric_limits<int>::min(); }
     virtual int renderOrderPriority() const { return std::numeric_limits<int>::min(); }
+    /// What its hits' depths are counted in: hits of raycasters with one scope compare by depth
+    /// (a nested canvas is drawn inside its root canvas, so its raycaster shares the root's).
+    virtual const void* depthScope() const { return this; }
 
     static const std::vector<BaseRaycaster*>& all();
 

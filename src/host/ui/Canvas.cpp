@@ -93,6 +93,8 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+Canvas::Canvas() : m_drawBlock(std::make_unique<MaterialPropertyBlock>()) {}
+
 Canvas::~Canvas() {
     auto& state = State();
     std::erase(state.canvases, this);
@@ -206,6 +208,14 @@ void Canvas::setSortingLayerName(std::string_view name) {
 
 void Canvas::setSortingOrder(int order) {
     m_sortingOrder = order;
+}
+
+void Canvas::MarkDirty() {
+    m_dirty = true;
+    // A nested canvas is batched by its root's walk: only the root's flag makes that happen.
+    if (!isRootCanvas()) {
+        rootCanvas().m_dirty = true;
+    }
 }
 
 bool Canvas::isRootCanvas() const {
@@ -341,14 +351,21 @@ void Canvas::UpdateRootCanvases() {
         Canvas* c = state.roots[i];
         World::Current().Guard(c, [&] { c->PlaceOnScreen(); });
     }
-    std::stable_sort(state.roots.begin(), state.roots.end(), [](Canvas* a, Canvas* b) {
+    auto before = [](Canvas* a, Canvas* b) {
         int la = SortingLayer::GetLayerValueFromID(a->m_sortingLayerId);
         int lb = SortingLayer::GetLayerValueFromID(b->m_sortingLayerId);
         if (la != lb) {
             return la < lb;
         }
         return a->m_sortingOrder < b->m_sortingOrder;
-    });
+    };
+    // A stable insertion: this runs every frame, and a stable sort would take a buffer.
+    auto& roots = state.roots;
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+        for (std::size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) {
+            std::swap(roots[j - 1], roots[j]);
+        }
+    }
     for (std::size_t i = 0; i < state.roots.size(); ++i) {
         state.roots[i]->m_renderOrder = static_cast<int>(i);
     }
@@ -746,7 +763,8 @@ void Canvas::Draw() {
         return;
     }
     glm::mat4 model = WorldMatrix(transform());
-    MaterialPropertyBlock block;
+    // Kept between frames for its storage; emptied after the draw so it holds no texture.
+    MaterialPropertyBlock& block = *m_drawBlock;
     for (const DrawBatch& b : m_batches) {
         if (!b.mesh || !b.material || !b.material->alive()) {
             continue;
@@ -764,6 +782,7 @@ void Canvas::Draw() {
         Graphics::SetStencilOverride(special ? &b.stencil : nullptr, b.colorMask);
         Graphics::DrawMesh(*b.mesh, model, *b.material, 0, -1, &block);
     }
+    block.Clear();
     Graphics::SetStencilOverride(nullptr);
 }
 

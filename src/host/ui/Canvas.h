@@ -21,6 +21,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ class Camera;
 class Graphic;
 struct LayeredDraw;
 class Material;
+class MaterialPropertyBlock;
 class Mesh;
 class Texture;
 
@@ -43,7 +45,7 @@ class Canvas final : public Behaviour {
     ORRIN_OBJECT(Canvas, Behaviour)
 public:
     static void Describe(Fields<Canvas>& fields);
-    Canvas() = default;
+    Canvas();
     ~Canvas() override;
 
     RenderMode renderMode() const { return m_renderMode; }
@@ -86,8 +88,9 @@ public:
     /// Changes whenever it batched again.
     std::uint64_t batchVersion() const { return m_batchVersion; }
 
-    /// Something under it changed: it batches again before it next draws.
-    void MarkDirty() { m_dirty = true; }
+    /// Something under it changed: it batches again before it next draws, and so does the root
+    /// canvas whose walk draws it.
+    void MarkDirty();
 
     static Event<WillRenderCanvases>& willRenderCanvases() {
         return CanvasUpdateRegistry::willRenderCanvases();
@@ -149,6 +152,7 @@ private:
     std::uint64_t m_batchVersion = 0;
     std::vector<Graphic*> m_graphics;
     std::vector<DrawBatch> m_batches;
+    std::unique_ptr<MaterialPropertyBlock> m_drawBlock;
     std::vector<Shared<Mesh>> m_spareMeshes;
 };
 

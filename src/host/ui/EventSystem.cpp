@@ -107,41 +107,56 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected, BaseEventData* ev
 
 void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
-    std::vector<BaseRaycaster*> raycasters = BaseRaycaster::all();
+    // A copy, since a raycaster may switch others on or off; kept, so a steady frame does not
+    // allocate. A raycast from inside a raycast walks a copy of its own.
+    std::vector<BaseRaycaster*> nested;
+    std::vector<BaseRaycaster*>& raycasters = m_raycasting ? nested : m_raycasters;
+    raycasters.assign(BaseRaycaster::all().begin(), BaseRaycaster::all().end());
+    bool outer = !m_raycasting;
+    m_raycasting = true;
     for (BaseRaycaster* r : raycasters) {
         if (r->isActiveAndEnabled()) {
             r->Raycast(eventData, results);
         }
     }
-    std::stable_sort(
-        results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-            if (!(a.module == b.module)) {
-                Camera* ca = a.module->eventCamera();
-                Camera* cb = b.module->eventCamera();
-                if (ca && cb && ca != cb && ca->depth() != cb->depth()) {
-                    return ca->depth() > cb->depth();
-                }
-                if (a.module->sortOrderPriority() != b.module->sortOrderPriority()) {
-                    return a.module->sortOrderPriority() > b.module->sortOrderPriority();
-                }
-                if (a.module->renderOrderPriority() != b.module->renderOrderPriority()) {
-                    return a.module->renderOrderPriority() > b.module->renderOrderPriority();
-                }
+    if (outer) {
+        m_raycasting = false;
+    }
+    auto before = [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.module != b.module) {
+            Camera* ca = a.module->eventCamera();
+            Camera* cb = b.module->eventCamera();
+            if (ca && cb && ca != cb && ca->depth() != cb->depth()) {
+                return ca->depth() > cb->depth();
             }
-            if (a.sortingLayer != b.sortingLayer) {
-                return a.sortingLayer > b.sortingLayer;
+            if (a.module->sortOrderPriority() != b.module->sortOrderPriority()) {
+                return a.module->sortOrderPriority() > b.module->sortOrderPriority();
             }
-            if (a.sortingOrder != b.sortingOrder) {
-                return a.sortingOrder > b.sortingOrder;
+            if (a.module->renderOrderPriority() != b.module->renderOrderPriority()) {
+                return a.module->renderOrderPriority() > b.module->renderOrderPriority();
             }
-            if (a.depth != b.depth && a.module == b.module) {
-                return a.depth > b.depth;
-            }
-            if (a.distance != b.distance) {
-                return a.distance < b.distance;
-            }
-            return a.index < b.index;
-        });
+        }
+        if (a.sortingLayer != b.sortingLayer) {
+            return a.sortingLayer > b.sortingLayer;
+        }
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder > b.sortingOrder;
+        }
+        if (a.depth != b.depth &&
+            (a.module == b.module || a.module->depthScope() == b.module->depthScope())) {
+            return a.depth > b.depth;
+        }
+        if (a.distance != b.distance) {
+            return a.distance < b.distance;
+        }
+        return a.index < b.index;
+    };
+    // A stable insertion: pointers are raycast every frame, and a stable sort takes a buffer.
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        for (std::size_t j = i; j > 0 && before(results[j], results[j - 1]); --j) {
+            std::swap(results[j - 1], results[j]);
+        }
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -57,6 +57,8 @@ private:
     bool m_selecting = false;
     int m_dragThreshold = 10;
     bool m_sendNavigation = true;
+    std::vector<BaseRaycaster*> m_raycasters;  // scratch of RaycastAll
+    bool m_raycasting = false;
 };
 
 }  // namespace Orrin

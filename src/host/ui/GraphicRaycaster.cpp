@@ -71,6 +71,11 @@ int GraphicRaycaster::renderOrderPriority() const {
     return BaseRaycaster::renderOrderPriority();
 }
 
+const void* GraphicRaycaster::depthScope() const {
+    Canvas* mine = canvas();
+    return mine ? static_cast<const void*>(&mine->rootCanvas()) : this;
+}
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* mine = canvas();
     if (!mine || !mine->isActiveAndEnabled()) {
@@ -81,7 +86,8 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (camera && !camera->pixelRect().Contains(point)) {
         return;
     }
-    std::vector<Graphic*> hits;
+    std::vector<Graphic*>& hits = m_hits;
+    hits.clear();
     for (Canvas* c : Canvas::allCanvases()) {
         if (!c->isActiveAndEnabled() || ServedBy(c) != mine) {
             continue;
@@ -99,8 +105,12 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
             hits.push_back(g);
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
+    // Deepest first, ties in canvas order; an insertion keeps it stable without a buffer.
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        for (std::size_t j = i; j > 0 && hits[j - 1]->depth() < hits[j]->depth(); --j) {
+            std::swap(hits[j - 1], hits[j]);
+        }
+    }
     Canvas& root = mine->rootCanvas();
     for (Graphic* g : hits) {
         float distance = 0;

@@ -4,7 +4,11 @@
 // canvases without a raycaster of their own are searched with their parent's.
 #include "host/ui/BaseRaycaster.h"
 
+#include <vector>
+
 namespace Orrin {
+
+class Graphic;
 
 class Canvas;
 
@@ -20,10 +24,12 @@ public:
     Camera* eventCamera() const override;
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
+    const void* depthScope() const override;
 
 private:
     Canvas* canvas() const;
     bool m_ignoreReversed = true;
+    std::vector<Graphic*> m_hits;  // scratch, kept so that a steady frame allocates nothing
 };
 
 }  // namespace Orrin

@@ -1,5 +1,7 @@
 #include "scriptapi/registries/BindCustom.h"
 
+#include "scriptapi/bindings/core/Lua_Dorva_Assets.h"
+#include "scriptapi/bindings/core/Lua_Dorva_Assets_ResourceLocation.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Disposable.h"
 #include "scriptapi/bindings/core/Lua_Dorva_GameObjectPool.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
@@ -25,23 +27,31 @@
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Tweener.h"
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_UpdateType.h"
 #include "scriptapi/bindings/tweening/Lua_TweenUtil.h"
-#include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
-#include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
-#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
-#include "scriptapi/bindings/world/Lua_CameraHelp.h"
-#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
-#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
+#include "scriptapi/bindings/views/Lua_Dorva_LayerUtil.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UIContext.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UIScriptableView.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UIStyle.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UITabButton.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UIViewRoot.h"
+#include "scriptapi/bindings/views/Lua_Dorva_UIViewStack.h"
+#include "scriptapi/bindings/views/Lua_UIState.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
+#include "scriptapi/bindings/world/Lua_CameraHelp.h"
+#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
+#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
 
 namespace Dorva {
 
@@ -69,6 +79,15 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_UIImage::reg,
         &Lua_Dorva_UIAtlas::reg,
         &Lua_Dorva_UIFont::reg,
+        // The view system: contexts, scripted views, styles, view roots and view stacks; then
+        // the asset catalogue with its initialisation sources.
+        &Lua_Dorva_UIContext::reg,
+        &Lua_Dorva_UIScriptableView::reg,
+        &Lua_Dorva_UIStyle::reg,
+        &Lua_Dorva_UIViewRoot::reg,
+        &Lua_Dorva_UIViewStack::reg,
+        &Lua_Dorva_Assets::reg,
+        &Lua_Dorva_Assets_ResourceLocation::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
@@ -81,6 +100,10 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_UIUnderline::reg,
         // Script-only enumerations, the link helper, the tagged label, then the hierarchy
         // helpers.
+        // UI states and the tab buttons that switch them.
+        &Lua_UIState::reg,
+        &Lua_Dorva_UITabButton::reg,
+        // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_TextLinkHelper::reg,
         &Lua_Dorva_UIText::reg,
@@ -95,6 +118,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_ResMgr::reg,
         // The language-file localisation.
         &Lua_Localization::reg,
+        &Lua_Dorva_LayerUtil::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         // The art-text image.

@@ -334,6 +334,20 @@ TEST_F(DrawTest, ANestedCanvasThatOverridesSortingDrawsByItsOrder) {
     EXPECT_TRUE(Near(Pixel(50, 50), kRed));  // its own order, above the root canvas
 }
 
+TEST_F(DrawTest, AChangeInsideANestedCanvasRedrawsItsRoot) {
+    SceneObject& root = MakeCanvas();
+    Image& panel = Box(root, {0, 0}, {100, 100}, Color::Red(), "Panel");
+    panel.sceneObject().AddComponent<Canvas>();
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kRed));
+    panel.setColor(Color::Blue());
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kBlue));
+    panel.sceneObject().SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(50, 50), kBlack));
+}
+
 TEST_F(DrawTest, AWorldCanvasIsDrawnWhereItStandsInTheScene) {
     auto* eye = new SceneObject("Eye");
     auto& camera = eye->AddComponent<Camera>();

@@ -1,16 +1,20 @@
-#include "host/ui/UIComponentTypes.h"
+#include "host/ui/UITypes.h"
 
 #include "host/object/Fields.h"
+#include "host/ui/BaseMeshEffect.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/ContentSizeFitter.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/EventSystem.h"
+#include "host/ui/EventTrigger.h"
 #include "host/ui/GraphicRaycaster.h"
 #include "host/ui/GridLayoutGroup.h"
 #include "host/ui/HorizontalLayoutGroup.h"
 #include "host/ui/Image.h"
+#include "host/ui/InputField.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/Mask.h"
 #include "host/ui/RawImage.h"
@@ -26,29 +30,36 @@
 
 namespace Orrin {
 
-void RegisterUIComponentTypes() {
+void RegisterUITypes() {
     Types::Register<Canvas>();
-    Types::Register<CanvasScaler>();
     Types::Register<CanvasGroup>();
+    Types::Register<CanvasScaler>();
     Types::Register<GraphicRaycaster>();
-    Types::Register<EventSystem>();
-    Types::Register<StandaloneInputModule>();
     Types::Register<Image>();
     Types::Register<RawImage>();
     Types::Register<Text>();
     Types::Register<Mask>();
     Types::Register<RectMask2D>();
+    Types::Register<Shadow>();
+    Types::Register<Outline>();
+    Types::Register<PositionAsUV1>();
+    Types::Register<EventSystem>();
+    Types::Register<EventTrigger>();
+    Types::Register<StandaloneInputModule>();
     Types::Register<Button>();
     Types::Register<Toggle>();
     Types::Register<ToggleGroup>();
     Types::Register<Slider>();
     Types::Register<Scrollbar>();
     Types::Register<ScrollRect>();
+    Types::Register<Dropdown>();
+    Types::Register<InputField>();
+    Types::Register<ContentSizeFitter>();
+    Types::Register<AspectRatioFitter>();
+    Types::Register<LayoutElement>();
     Types::Register<HorizontalLayoutGroup>();
     Types::Register<VerticalLayoutGroup>();
     Types::Register<GridLayoutGroup>();
-    Types::Register<LayoutElement>();
-    Types::Register<ContentSizeFitter>();
 }
 
 }  // namespace Orrin

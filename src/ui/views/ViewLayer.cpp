@@ -1,0 +1,5 @@
+#include "ui/views/ViewLayer.h"
+
+#include "host/object/Fields.h"
+
+ORRIN_DEFINE_TYPE(Dorva::ViewLayer, "Dorva.UIViewRoot.ViewLayer")

@@ -1,0 +1,110 @@
+// Named visual states of a subtree, switched by scripts and by a tab button.
+#include "ViewsFixture.h"
+
+#include "host/object/SceneObject.h"
+#include "host/ui/BaseMeshEffect.h"
+#include "host/ui/RawImage.h"
+#include "ui/views/UIState.h"
+#include "ui/views/UITabButton.h"
+
+namespace Dorva::Testing {
+namespace {
+
+// X is red in A and blue in B; Y shows in A only; X's outline is off in B, green.
+const char* kStates = R"({"name": "States", "layer": 5, "components": [
+  {"type": "Orrin.RectTransform"},
+  {"type": "UIState", "id": "states", "states": [
+    {"name": "A", "uiRawImages": [{"_rawImage": "#x", "color": [1, 0, 0, 1]}],
+     "nodes": [{"_node": "#y"}]},
+    {"name": "B", "uiRawImages": [{"_rawImage": "#x", "color": [0, 0, 1, 1]}],
+     "uiOutLine": [{"_outLine": "#outline", "enable": false, "effectColor": [0, 1, 0, 1]}]},
+    {"name": "7"}, {"name": "A"}]}],
+  "children": [
+    {"name": "X", "layer": 5, "components": [{"type": "Orrin.RectTransform"},
+      {"type": "Orrin.UI.RawImage", "id": "x"}, {"type": "Orrin.UI.Outline", "id": "outline"}]},
+    {"name": "Y", "layer": 5, "components": [{"type": "Orrin.RectTransform", "id": "y"}]},
+    {"name": "Tab", "layer": 5, "components": [{"type": "Orrin.RectTransform"},
+      {"type": "Dorva.UITabButton", "isOn": true, "m_State": "#states",
+       "m_OnStateName": "B", "m_OffStateName": "A"}]}]})";
+
+class UIStateTest : public ViewsFixture {
+protected:
+    void SetUp() override {
+        AddTemplate("States", kStates);
+        BootViews();
+        Lua("object = Orrin.Object.Instantiate(Dorva.Assets.LoadAsset('UI/States', "
+            "Orrin.SceneObject))\n"
+            "states = object:GetComponent(UIState)");
+        Frames(1);
+        Orrin::SceneObject* object = Orrin::SceneObject::Find("States(Clone)");
+        ASSERT_NE(object, nullptr);
+        state = object->GetComponent<UIState>();
+        x = object->transform().Find("X")->sceneObject().GetComponent<Orrin::RawImage>();
+        y = &object->transform().Find("Y")->sceneObject();
+        tab = object->transform().Find("Tab")->sceneObject().GetComponent<UITabButton>();
+        outline = x->sceneObject().GetComponent<Orrin::Outline>();
+    }
+    UIState* state = nullptr;
+    Orrin::RawImage* x = nullptr;
+    Orrin::SceneObject* y = nullptr;
+    UITabButton* tab = nullptr;
+    Orrin::Outline* outline = nullptr;
+};
+
+TEST_F(UIStateTest, SwitchingWritesTheStateAndHidesWhatItLeavesOut) {
+    // The tab button started on, so state B is shown.
+    EXPECT_EQ(Eval("states.currentStateName .. states.currentStateIndex .. "
+                   "tostring(states.currentStateBool)"),
+              "B1true");
+    EXPECT_FLOAT_EQ(x->color().b, 1.0f);
+    EXPECT_FALSE(y->activeSelf());
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_FLOAT_EQ(outline->effectColor().g, 1.0f);
+
+    Lua("states:SetState('A')");
+    EXPECT_FLOAT_EQ(x->color().r, 1.0f);
+    EXPECT_TRUE(y->activeSelf());
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_EQ(Eval("states:GetNode('Y').sceneObject.name"), "Y");
+
+    // A number names a state; it is not a position.
+    Lua("states:SetState(7)");
+    EXPECT_EQ(Eval("states.index"), "2");
+    EXPECT_FALSE(x->sceneObject().activeSelf());
+    EXPECT_FALSE(y->activeSelf());
+
+    // The second "A" applies the first of that name.
+    Lua("states:SetStateAtIndex(3)");
+    EXPECT_EQ(Eval("states.index"), "0");
+    EXPECT_TRUE(x->sceneObject().activeSelf());
+    Lua("states:SetStateAtBool(true)");
+    EXPECT_EQ(Eval("states.currentStateName"), "B");
+    Lua("states:SetState('nothing')");
+    EXPECT_EQ(Eval("states.currentStateName"), "B");
+    EXPECT_EQ(Eval("tostring(states:HasState('7')) .. tostring(states:HasStateAtIndex(4)) .. "
+                   "tostring(states:HasStateAtBool(false))"),
+              "truefalsetrue");
+}
+
+TEST_F(UIStateTest, PositionsOutsideTheListAndUnknownNamesAreReported) {
+    ExpectLogged("UIState : 当前没有第 5 个状态");
+    ExpectLogged("UIState : 当前没有第 -1 个状态");
+    ExpectLogged("UIState 没有找到 ：Nope");
+    Lua("states:SetStateAtIndex(5); states:SetStateAtIndex(-1)");
+    EXPECT_EQ(Eval("states.currentStateName"), "B");
+    EXPECT_EQ(Eval("states:GetNode('Nope')"), "nil");
+    EXPECT_EQ(Eval("states:GetRawImage('Nope')"), "nil");
+}
+
+TEST_F(UIStateTest, TheTabButtonFollowsItsToggle) {
+    tab->setIsOn(false);
+    EXPECT_EQ(state->currentStateName(), "A");
+    tab->setIsOn(true);
+    EXPECT_EQ(state->currentStateName(), "B");
+    tab->m_State = {};
+    tab->setIsOn(false);
+    EXPECT_EQ(state->currentStateName(), "B");
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
