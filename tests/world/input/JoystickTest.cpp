@@ -79,6 +79,8 @@ TEST_F(JoystickTest, TheFollowingRingStaysInsideItsBox) {
     EXPECT_NEAR(RingAt().x, 110, 0.01f);
     EXPECT_NEAR(RingAt().y, 60, 0.01f);
     Release({0, 0});
+    Lua("ok, problem = pcall(function() joystick:SetMinPos(0 / 0) end)");
+    EXPECT_EQ(Eval("ok"), "false");
 }
 
 TEST_F(JoystickTest, FixedModeKeepsTheRingWhereItIs) {
