@@ -27,6 +27,7 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "presentation/effects/EffectHost.h"
 
 #include <fmt/format.h>
 
@@ -187,6 +188,8 @@ void Client::StartScripts() {
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
+    // Effects previewed by tools behave apart from those of a running game.
+    EffectHost::SetRunningQuery([] { return Game::s_isRunGame(); });
 
     // The default first scene: "DontDestroy" carries the start-up component.
     auto* keep = new Orrin::SceneObject("DontDestroy");

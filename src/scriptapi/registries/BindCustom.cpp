@@ -5,6 +5,7 @@
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
+#include "scriptapi/bindings/facade/Lua_Util.h"
 #include "scriptapi/bindings/library/Lua_DictIntStr.h"
 #include "scriptapi/bindings/library/Lua_DictStrObj.h"
 #include "scriptapi/bindings/library/Lua_DictStrStr.h"
@@ -13,6 +14,13 @@
 #include "scriptapi/bindings/library/Lua_ListString.h"
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
+#include "scriptapi/bindings/presentation/Lua_AssetAnysLoad.h"
+#include "scriptapi/bindings/presentation/Lua_Delay.h"
+#include "scriptapi/bindings/presentation/Lua_EffectMgr.h"
+#include "scriptapi/bindings/presentation/Lua_GrassSkill.h"
+#include "scriptapi/bindings/presentation/Lua_GrassSkillManager.h"
+#include "scriptapi/bindings/presentation/Lua_ParticleAccelerator.h"
+#include "scriptapi/bindings/presentation/Lua_ParticleAutoFinish.h"
 
 namespace Dorva {
 
@@ -27,8 +35,18 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_GameObjectUtil::reg,
+        // Skill lights, delayed effect children, and the image effects scripts tune.
+        &Lua_GrassSkill::reg,
+        &Lua_GrassSkillManager::reg,
+        &Lua_Delay::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
+        // The effect manager, the particle components, the load host and the facade.
+        &Lua_EffectMgr::reg,
+        &Lua_ParticleAccelerator::reg,
+        &Lua_ParticleAutoFinish::reg,
+        &Lua_AssetAnysLoad::reg,
+        &Lua_Util::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,

@@ -1,0 +1,101 @@
+#include "EffectFixture.h"
+#include "presentation/effects/AssetAnysLoad.h"
+
+namespace Dorva::Testing {
+namespace {
+
+using Orrin::SceneObject;
+
+class EffectLoadTest : public EffectFixture {
+protected:
+    EffectLoadTest() {
+        Templates({{"Assets/ResourcesAB/Fx/Hit.prefab", "Hit:30:2"},
+                   {"Assets/ResourcesAB/Fx/Plain.prefab", "Plain"}});
+    }
+    EffectMgr& mgr = EffectMgr::GetInstance();
+};
+
+TEST_F(EffectLoadTest, AReservationHoldsUntilTheEffectIsAdmitted) {
+    SceneObject* got = nullptr;
+    std::string key;
+    ObjDelegate callBack([&](SceneObject* obj, std::string k) {
+        got = obj;
+        key = k;
+    });
+    SceneObject* host =
+        EffectMgr::AsyncLoadAddEffect("Fx/Hit", 9, 3, {}, callBack, "k1", 0, true, false, 50);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->name(), "Hit");
+    EXPECT_EQ(mgr.GetFreeNumber(), 350);
+    Frames(6);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(key, "k1");
+    EXPECT_EQ(got->transform().parent(), &host->transform());
+    EXPECT_EQ(mgr.m_loadParticleNumber, 0);
+    EXPECT_EQ(mgr.GetFreeNumber(), 370) << "the effect's own 30 count now";
+    ASSERT_EQ(mgr.m_list.size(), 1u);
+    Frames(61);
+    EXPECT_FALSE(host->activeSelf()) << "its load host goes off after the play length";
+    EXPECT_EQ(mgr.GetFreeNumber(), 400);
+}
+
+TEST_F(EffectLoadTest, WithoutACountCheckNothingIsReservedOrListed) {
+    EffectMgr::AsyncLoadAddEffect("Fx/Hit", 9, 3, {}, {}, std::nullopt, 0, false, false, 50);
+    EXPECT_EQ(mgr.GetFreeNumber(), 400);
+    Frames(6);
+    EXPECT_TRUE(mgr.m_list.empty());
+}
+
+TEST_F(EffectLoadTest, AHostDestroyedBeforeItsLoadReleasesItsReservationOnce) {
+    SceneObject* host =
+        EffectMgr::AsyncLoadAddEffect("Fx/Hit", 9, 3, {}, {}, std::nullopt, 0, true, false, 50);
+    Orrin::Object::DestroyImmediate(host);
+    EXPECT_EQ(mgr.m_loadParticleNumber, 0);
+    EXPECT_TRUE(mgr.m_loadList.empty());
+    ExpectLogged("");  // the facade's own warning about the dead parent
+    Frames(6);
+    EXPECT_EQ(mgr.GetFreeNumber(), 400);
+}
+
+TEST_F(EffectLoadTest, AHostDyingWithItsSceneTouchesNoOtherManager) {
+    SceneObject* host =
+        EffectMgr::AsyncLoadAddEffect("Fx/Hit", 9, 3, {}, {}, std::nullopt, 0, true, false, 50);
+    Orrin::Object::DestroyImmediate(&mgr.sceneObject());
+    EffectMgr& fresh = EffectMgr::GetInstance();
+    Orrin::Object::DestroyImmediate(host);
+    EXPECT_EQ(fresh.m_loadParticleNumber, 0) << "the reservation was never this one's";
+    EXPECT_EQ(fresh.GetFreeNumber(), 400);
+    ExpectLogged("");
+    Frames(6);
+}
+
+TEST_F(EffectLoadTest, ALoadThatFailsOrBringsNoEffectIsReported) {
+    SceneObject* got = reinterpret_cast<SceneObject*>(1);
+    ObjDelegate callBack([&](SceneObject* obj, std::string) { got = obj; });
+    EffectMgr::AsyncLoadAddEffect("Fx/Missing", 9, 3, {}, callBack, std::nullopt, 0, true, false,
+                                  20);
+    ExpectLogged("Fx/Missing");
+    ExpectLogged("AnysLoad Obj Fx/Missing is Null.");
+    Frames(6);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(mgr.m_loadParticleNumber, 20) << "held until the host goes";
+}
+
+TEST_F(EffectLoadTest, AnObjectWithoutAnEffectIsSwitchedOnOutsideTheBudget) {
+    auto* plain = new SceneObject("plain");
+    plain->SetActive(false);
+    ExpectLogged("This effect not effect pro");
+    EffectMgr::AddEffct(plain, 9, 3, {}, 0, true);
+    EXPECT_TRUE(plain->activeSelf());
+    EXPECT_TRUE(mgr.m_list.empty());
+}
+
+TEST_F(EffectLoadTest, LoadEffectSetsUpAtTheLowestDetailOutsideTheBudget) {
+    SceneObject* instance = EffectMgr::LoadEffect("Fx/Hit", {}, 9);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->GetComponent<EffectPro>()->m_lodLevel, EffectPro::LOD_LOW);
+    EXPECT_TRUE(mgr.m_list.empty());
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
