@@ -24,6 +24,11 @@ void MP_Dust::Describe(Orrin::Fields<MP_Dust>& fields) {
         .Add("lowDensity", &MP_Dust::lowDensity);
 }
 
+void MP_Dust::Start() {
+    ScreenEffect::Start();
+    Noise = TextureAt(0);
+}
+
 void MP_Dust::OnEnable() {
     denseCurve.setPreWrapMode(Orrin::WrapMode::PingPong);
     denseCurve.setPostWrapMode(Orrin::WrapMode::PingPong);
@@ -35,7 +40,6 @@ void MP_Dust::SetValues(Orrin::Material& material, Orrin::RenderTexture&) {
     material.SetFloat("_DustOpacity", dustOpacity);
     material.SetFloat("_TimeX", TimeX);
     material.SetColor("_Color", Color);
-    Noise = TextureAt(0);
     material.SetFloat("_Size", Size);
     material.SetFloat("_Speed", HorizontalSpeed);
     material.SetFloat("_VSpeed", VerticalSpeed);

@@ -32,9 +32,11 @@ public:
     Orrin::Shared<Orrin::Texture2D> Noise;
 
 protected:
+    void Start() override;
     void OnEnable() override;
 
 private:
+    const Orrin::Shared<Orrin::Texture2D>& TextureFor(std::size_t) const override { return Noise; }
     Orrin::Shared<Orrin::Shader>& ShaderSlot() override { return DustShader; }
     void SetValues(Orrin::Material& material, Orrin::RenderTexture& source) override;
 };

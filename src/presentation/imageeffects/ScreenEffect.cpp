@@ -63,7 +63,7 @@ void ScreenEffect::OnRenderImage(Orrin::RenderTexture* source, Orrin::RenderText
     }
     SetValues(*material, *source);
     for (std::size_t i = 0; i < m_spec.textures.size(); ++i) {
-        material->SetTexture(m_spec.textures[i].property, TextureAt(i));
+        material->SetTexture(m_spec.textures[i].property, TextureFor(i));
     }
     Draw(*source, destination, *material);
 }

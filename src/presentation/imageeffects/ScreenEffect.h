@@ -46,6 +46,10 @@ protected:
 
     explicit ScreenEffect(Spec spec) : m_spec(std::move(spec)) {}
 
+    /// The texture of a slot by position in the spec, which scripts may replace.
+    virtual const Orrin::Shared<Orrin::Texture2D>& TextureFor(std::size_t index) const {
+        return TextureAt(index);
+    }
     /// Where the shader is loaded from (or the name it is found by).
     virtual std::string ShaderPath() const { return m_spec.shader; }
     /// The member's own shader field.

@@ -19,6 +19,11 @@
 #include "scriptapi/bindings/presentation/Lua_EffectMgr.h"
 #include "scriptapi/bindings/presentation/Lua_GrassSkill.h"
 #include "scriptapi/bindings/presentation/Lua_GrassSkillManager.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Blizzard.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Dust.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Frost.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Rain.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Storm.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAccelerator.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAutoFinish.h"
 
@@ -39,6 +44,11 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_GrassSkill::reg,
         &Lua_GrassSkillManager::reg,
         &Lua_Delay::reg,
+        &Lua_MP_Blizzard::reg,
+        &Lua_MP_Dust::reg,
+        &Lua_MP_Frost::reg,
+        &Lua_MP_Rain::reg,
+        &Lua_MP_Storm::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         // The effect manager, the particle components, the load host and the facade.

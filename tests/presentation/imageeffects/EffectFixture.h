@@ -3,9 +3,11 @@
 // known picture, a destination, and pixel reads of either.
 #include "base/math/Color.h"
 #include "host/object/SceneObject.h"
+#include "host/object/Transform.h"
 #include "host/platform/Window.h"
 #include "host/render/GpuContext.h"
 #include "host/render/Graphics.h"
+#include "host/render/ImageEffect.h"
 #include "host/render/RenderTexture.h"
 #include "host/render/Texture2D.h"
 #include "support/HostFixture.h"
@@ -52,6 +54,12 @@ protected:
         texture->SetPixels(pixels);
         texture->Apply(false);
         Orrin::Graphics::Blit(texture.Get(), source.Get());
+    }
+
+    /// Runs an effect from the source into the destination and reads the result.
+    std::vector<Orrin::Color32> Apply(Orrin::ImageEffect& effect) {
+        effect.OnRenderImage(source.Get(), destination.Get());
+        return Pixels(*destination);
     }
 
     static std::vector<Orrin::Color32> Pixels(Orrin::RenderTexture& texture) {

@@ -42,5 +42,21 @@ TEST_F(EffectScriptTest, SkillLightsAreListedAndReleasedBySlotOrder) {
     EXPECT_EQ(EvalInt("skills[4].Index"), 3);
 }
 
+TEST_F(EffectScriptTest, ScriptsTuneTheWeatherEffectsOfACamera) {
+    Lua("cam = Orrin.SceneObject('cam')\n"
+        "rain = cam:AddComponent(MP_Rain); rain.Intensity = 0.9\n"
+        "storm = cam:AddComponent(MP_Storm); storm.StormFlashOnOff = 0\n"
+        "dust = cam:AddComponent(MP_Dust)\n"
+        "frost = cam:AddComponent(MP_Frost); snow = cam:AddComponent(MP_Blizzard)");
+    Frames(2);
+    EXPECT_EQ(Eval("rain.MPRainShader ~= nil and storm.MPStormShader ~= nil"), "true");
+    EXPECT_EQ(Eval("frost.MPFrostShader ~= nil and snow.BlizzardShader ~= nil"), "true");
+    EXPECT_EQ(Eval("dust.DustShader ~= nil and dust.Noise ~= nil"), "true");
+    EXPECT_EQ(Eval("string.format('%.2f', rain.Intensity)"), "0.90");
+    EXPECT_EQ(Eval("string.format('%.2f', dust.denseCurve:Evaluate(0.5))"), "0.50");
+    Lua("dust.denseCurve = Orrin.AnimationCurve.Linear(0, 1, 1, 1)");
+    EXPECT_EQ(Eval("dust.denseCurve:Evaluate(0.2)"), "1.0");
+}
+
 }  // namespace
 }  // namespace Dorva::Testing
