@@ -17,6 +17,7 @@
 #include "presentation/imageeffects/MP_GrayScale.h"
 #include "presentation/imageeffects/MP_Lightning.h"
 #include "presentation/imageeffects/MP_Rain.h"
+#include "presentation/imageeffects/MP_Recorder.h"
 #include "presentation/imageeffects/MP_Storm.h"
 #include "presentation/imageeffects/MP_VerticalFog.h"
 #include "presentation/imageeffects/MP_Vignetting.h"
@@ -195,6 +196,18 @@ TEST_F(ScreenEffectsTest, GlowWorksAtAReducedSizeAndRefusesAZeroScale) {
     glow.DownSizeScale = 0;
     EXPECT_THROW(Run(glow), Orrin::Error);
     EXPECT_EQ(Orrin::RenderTexture::temporariesInUse(), 0);
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
+
+namespace Dorva::Testing {
+namespace {
+
+TEST_F(ScreenEffectsTest, RecordedFramesAreNamedWithAtLeastFourDigits) {
+    auto& recorder = camera->AddComponent<MP_Recorder>();
+    EXPECT_EQ(recorder.FramePath(42), "video_capture/image_0042.png");
+    EXPECT_EQ(recorder.FramePath(12345), "video_capture/image_12345.png");
 }
 
 }  // namespace
