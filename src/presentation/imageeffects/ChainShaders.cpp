@@ -149,6 +149,8 @@ void main() {
 }
 
 std::string EdgeDetection() {
+    // The depth buffer changes evenly across any flat surface, so its second differences are
+    // zero there and large where one surface ends before another: those are the edges.
     static const std::string common = R"(uniform sampler2D _VQDepthTexture;
 uniform vec4 _VQDepthTexture_ST;
 uniform vec4 _Sensitivity;
@@ -161,44 +163,38 @@ float D(vec2 o) {
               _VQDepthTexture_ST.zw;
     return texture(_VQDepthTexture, at).r;
 }
+float bendX(vec2 o, float s) { return D(o + vec2(-s, 0)) + D(o + vec2(s, 0)) - 2.0 * D(o); }
+float bendY(vec2 o, float s) { return D(o + vec2(0, -s)) + D(o + vec2(0, s)) - 2.0 * D(o); }
 void draw(float edge) {
-    edge = pow(clamp(edge * _Sensitivity.x * 50.0, 0.0, 1.0), max(_Exponent, 0.01));
+    edge = pow(clamp(edge * _Sensitivity.x * 400.0, 0.0, 1.0), max(_Exponent, 0.01));
     vec4 base = texture(_MainTex, uv);
     color = edge > _EdgeThreshold ? vec4(mix(base.rgb, _EdgeColor.rgb, _EdgeColor.a), base.a)
                                   : base;
 }
 )";
     static const std::string triangle = common + R"(void main() {
-    float c = D(vec2(0)), r = D(vec2(1, 0)), u = D(vec2(0, 1));
-    // Depth and the slope of the surface (its normal) both change across an edge.
-    vec2 slope = vec2(r - c, u - c);
-    vec2 slope2 = vec2(c - D(vec2(-1, 0)), c - D(vec2(0, -1)));
-    float edge = abs(r - c) + abs(u - c) +
-                 length(slope - slope2) * _Sensitivity.y;
-    draw(edge);
+    float c = D(vec2(0));
+    // A change of depth, or of the surface's slope (its normal), across the pixel.
+    float depthStep = abs(bendX(vec2(0), 1.0)) + abs(bendY(vec2(0), 1.0));
+    vec2 slopeA = vec2(D(vec2(1, 0)) - c, D(vec2(0, 1)) - c);
+    vec2 slopeB = vec2(c - D(vec2(-1, 0)), c - D(vec2(0, -1)));
+    draw(depthStep + length(slopeA - slopeB) * _Sensitivity.y * 0.5);
 })";
     static const std::string sobel3 = common + R"(void main() {
-    float tl = D(vec2(-1, 1)), t = D(vec2(0, 1)), tr = D(vec2(1, 1));
-    float l = D(vec2(-1, 0)), r = D(vec2(1, 0));
-    float bl = D(vec2(-1, -1)), b = D(vec2(0, -1)), br = D(vec2(1, -1));
-    float gx = -tl - 2.0 * l - bl + tr + 2.0 * r + br;
-    float gy = -bl - 2.0 * b - br + tl + 2.0 * t + tr;
+    float gx = bendX(vec2(0, 1), 1.0) + 2.0 * bendX(vec2(0), 1.0) + bendX(vec2(0, -1), 1.0);
+    float gy = bendY(vec2(1, 0), 1.0) + 2.0 * bendY(vec2(0), 1.0) + bendY(vec2(-1, 0), 1.0);
     draw(sqrt(gx * gx + gy * gy) * 0.25);
 })";
     static const std::string thin = common + R"(void main() {
-    float c = D(vec2(0));
-    // Only the nearer side of a depth step is marked: a one-pixel line.
-    float edge = max(max(D(vec2(1, 0)) - c, D(vec2(0, 1)) - c), 0.0);
-    draw(edge);
+    // Only the nearer side of a step is marked: a line one pixel wide.
+    draw(max(max(bendX(vec2(0), 1.0), bendY(vec2(0), 1.0)), 0.0));
 })";
     static const std::string sobel9 = common + R"(void main() {
     float gx = 0.0, gy = 0.0;
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            float w = (i == 0 || j == 0) ? 2.0 : 1.0;
-            gx += float(i) * w * D(vec2(i, j) * 3.0);
-            gy += float(j) * w * D(vec2(i, j) * 3.0);
-        }
+    for (int j = -1; j <= 1; ++j) {
+        float w = j == 0 ? 2.0 : 1.0;
+        gx += w * bendX(vec2(0, j) * 3.0, 3.0);
+        gy += w * bendY(vec2(j, 0) * 3.0, 3.0);
     }
     draw(sqrt(gx * gx + gy * gy) * 0.25);
 })";

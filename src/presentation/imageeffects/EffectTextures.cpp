@@ -70,6 +70,7 @@ Orrin::Shared<Orrin::Texture2D> Draw(int width, int height, const Pixel& pixel) 
     }
     texture->SetPixels(pixels);
     texture->Apply();
+    texture->setFilterMode(Orrin::FilterMode::Bilinear);
     return texture;
 }
 

@@ -99,3 +99,17 @@ TEST_F(EffectLoadTest, LoadEffectSetsUpAtTheLowestDetailOutsideTheBudget) {
 
 }  // namespace
 }  // namespace Dorva::Testing
+
+namespace Dorva::Testing {
+namespace {
+
+TEST_F(EffectLoadTest, ShutdownWithListedEffectsAndLoadsInFlightMakesNothingNew) {
+    EffectMgr::AsyncLoadAddEffect("Fx/Hit", 9, 3, {}, {}, std::nullopt, 0, true, false, 50);
+    Frames(6);
+    EffectMgr::AsyncLoadAddEffect("Fx/Hit", 1, 3, {}, {}, std::nullopt, 0, true, false, 40);
+    ASSERT_EQ(mgr.m_list.size(), 1u);
+    Shutdown();
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
