@@ -195,10 +195,13 @@ void main() {
     vec3 base = texture(_MainTex, uv).rgb;
     float t = orrin_Time.y + _TimeX;
     vec2 p = uv / max(_Size * 5.0, 0.01);
+    // Two layers drifting apart, the second turned, so that no grid of the noise shows.
+    mat2 turn = mat2(0.8, -0.6, 0.6, 0.8);
     float a = texture(_NoiseTex, p + vec2(t * _Speed, t * _VSpeed)).r;
-    float b = texture(_NoiseTex, p * 2.3 + vec2(t * _Speed * 1.6, -t * _VSpeed)).r;
-    float cloud = clamp((a * 0.65 + b * 0.35) * _Density - 0.3, 0.0, 1.0);
-    float amount = clamp(max(_DustOpacity, _LowDensity) * cloud + _DustOpacity * 0.25, 0.0, 1.0);
+    float b = texture(_NoiseTex, turn * p * 1.7 + vec2(t * _Speed * 1.6, -t * _VSpeed)).r;
+    float cloud = smoothstep(0.25, 0.75, a * 0.6 + b * 0.4);
+    float thickness = max(_DustOpacity, _LowDensity);
+    float amount = clamp(cloud * thickness * _Density * 0.5 + _DustOpacity * 0.2, 0.0, 1.0);
     color = vec4(mix(base, _Color.rgb, amount * _Color.a), 1.0);
 })"});
 }
