@@ -113,3 +113,41 @@ TEST_F(EffectLoadTest, ShutdownWithListedEffectsAndLoadsInFlightMakesNothingNew)
 
 }  // namespace
 }  // namespace Dorva::Testing
+
+namespace Dorva::Testing {
+namespace {
+
+TEST_F(EffectLoadTest, ScriptsLoadThroughHostsAndHearBack) {
+    Run("got = {}\n"
+        "host = EffectMgr.AsyncLoadAddEffect('Fx/Hit', 9, 3, nil,\n"
+        "  function(obj, key) got.effect = obj.name; got.key = key end, 'k1', 0, true, false, 25)\n"
+        "free = EffectMgr.GetInstance():GetFreeNumber()\n"
+        "plain = AssetAnysLoad.Create()\n"
+        "plain.m_particaleNumber = 3\n"
+        "plain:StartLoadResByPath('Fx/Plain', function(obj, key) got.plain = key end, 'k2')");
+    EXPECT_EQ(EvalInt("free"), 375);
+    Frames(6);
+    EXPECT_TRUE(EvalBool("got.effect == 'Hit(Clone)' and got.key == 'k1' and got.plain == 'k2'"));
+    EXPECT_TRUE(EvalBool("host.name == 'Hit' and plain:GetEffectPro() == nil"));
+    EXPECT_EQ(EvalInt("plain.m_particaleNumber"), 3);
+    EXPECT_EQ(EvalInt("EffectMgr.GetInstance():GetFreeNumber()"), 370);
+}
+
+TEST_F(EffectLoadTest, TheFacadeMovesObjectsAndMeasuresPlayLengths) {
+    Run("root = Orrin.SceneObject('root'); child = Orrin.SceneObject('child')\n"
+        "child.transform:SetParent(root.transform)\n"
+        "child.transform:SetLocalPosition(1, 2, 3)\n"
+        "other = Orrin.SceneObject('other'); other.transform:SetPosition(5, 0, 0)\n"
+        "Util.SetParent(child.transform, other.transform, true)\n"
+        "Util.SetLayerAll(other.transform, 9)\n"
+        "child:SetActive(false); Util.SetLayerAll(other.transform, 7)");
+    EXPECT_TRUE(EvalBool("child.transform.parent == other.transform"));
+    EXPECT_TRUE(EvalBool("child.transform.position.x == 5 and child.layer == 7"));
+    EXPECT_TRUE(EvalBool("Util.ParticleSystemLength(other) == 0"));
+    EXPECT_NE(ErrorOf("Util.SetParent(nil, other.transform, true)"), "");
+    ExpectLogged("Effor path is null !");
+    EXPECT_TRUE(EvalBool("Util.GetFileName('') == nil"));
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
