@@ -60,7 +60,7 @@ void GrassSkill::UpdateShader() {
     } else if (t >= L - f && t < L) {
         k = 1.0f - std::clamp((t - (L - f)) / f, 0.0f, 1.0f);
     }
-    const LightSlots::Ids& ids = LightSlots::Slot(std::clamp(Index, 0, 3));
+    const LightSlots::Ids& ids = LightSlots::Slot(Index);
     Orrin::Shader::SetGlobalFloat(ids.skillRange, k * Range);
     Orrin::Shader::SetGlobalFloat(ids.pointLightRadius, k * PointLightRadius);
     Orrin::Shader::SetGlobalFloat(ids.skillIntensity, k * Intensity);

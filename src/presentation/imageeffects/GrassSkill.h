@@ -20,7 +20,8 @@ class GrassSkill final : public Orrin::Behaviour {
 public:
     static void Describe(Orrin::Fields<GrassSkill>& fields);
 
-    /// One tick: advances the clock by the frame time and writes the slot `Index`.
+    /// One tick: advances the clock by the frame time and writes the slot `Index`. Throws
+    /// `IndexRange` for a slot outside 0 to 3 once the light is due.
     void UpdateShader();
     /// Writes the neutral values into a slot; nothing outside 0 to 3.
     static void UpdateDefaultByIndex(std::int32_t index);

@@ -349,7 +349,8 @@ std::string Vignetting() {
 void main() {
     vec4 c = texture(_MainTex, uv);
     vec2 p = (uv - 0.5) * 1.41421;
-    float shade = 1.0 / (1.0 + max(_Intensity, 0.0) * dot(p, p) * 2.0);
+    // Infinite at `Intensity` 1: kept finite, so the middle stays lit and the rest goes dark.
+    float shade = 1.0 / (1.0 + clamp(_Intensity, 0.0, 1e6) * dot(p, p) * 2.0);
     color = vec4(c.rgb * shade, c.a);
 })"});
 }

@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/render/Camera.h"
@@ -142,6 +143,21 @@ TEST_F(LightGlobalsTest, CameraLightsClampCompleteAndTurnIntoTheWorld) {
     ui.LightDirectionUI = {0, 0, 5};
     ui.Publish();
     EXPECT_NEAR(ui.LightDirectionUI.z, 1.0f, 1e-6);
+}
+
+}  // namespace
+}  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+TEST_F(LightGlobalsTest, ASlotOutsideTheFourIsAnErrorNotAWrite) {
+    GrassSkill& skill = Skill("skill");
+    skill.delayTime = 0;
+    skill.Index = 7;
+    Frames(1, 0.1);
+    EXPECT_THROW(skill.UpdateShader(), Orrin::Error);
+    GrassSkill::UpdateDefaultByIndex(9);  // nothing, quietly
 }
 
 }  // namespace
