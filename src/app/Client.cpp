@@ -33,7 +33,9 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "presentation/effects/EffectHost.h"
 #include "world/camera/CameraComponents.h"
+#include "world/camera/ShakeCameraData.h"
 #include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
@@ -203,6 +205,16 @@ void Client::StartScripts() {
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
+    // Effects previewed by tools behave apart from those of a running game.
+    EffectHost::SetRunningQuery([] { return Game::s_isRunGame(); });
+    // An effect shakes the main camera through the shake data its object carries.
+    EffectHost::SetShake(
+        [](Orrin::SceneObject& object) -> Orrin::Component* {
+            return object.GetComponent<ShakeCameraData>();
+        },
+        [](Orrin::Component& shake, int orderType) {
+            static_cast<ShakeCameraData&>(shake).StartShake(orderType);
+        });
 
     // The default first scene: "DontDestroy" carries the start-up component.
     auto* keep = new Orrin::SceneObject("DontDestroy");
