@@ -1,8 +1,12 @@
 #include "scriptapi/bindings/facade/Lua_Util.h"
 
+#include "base/Error.h"
+#include "core/framework/HpBarOrder.h"
 #include "core/framework/Util.h"
+#include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
+#include "host/render/Camera.h"
 #include "lua/Class.h"
 #include "presentation/effects/EffectMgr.h"
 #include "presentation/effects/ParticleLength.h"
@@ -35,7 +39,16 @@ void Lua_Util::reg(lua_State* state) {
                 }
             })
         .Static(
-            "ParticleSystemLength", +[](SceneObject* go) { return ParticleSystemLength(go); });
+            "ParticleSystemLength", +[](SceneObject* go) { return ParticleSystemLength(go); })
+        .Static(
+            "ProcessHpBarOrder", +[](Transform* hpBar, Transform* owner, float offset,
+                                     Orrin::Camera* mainCam, Orrin::Camera* uiCam) {
+                auto* bar = dynamic_cast<Orrin::RectTransform*>(hpBar);
+                if (hpBar && !bar) {
+                    Orrin::ThrowArgument("hpBar", "must be the rect transform of a UI element");
+                }
+                return HpBarOrder::Process(bar, owner, offset, mainCam, uiCam);
+            });
 }
 
 }  // namespace Dorva
