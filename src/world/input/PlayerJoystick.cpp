@@ -220,11 +220,9 @@ bool PlayerJoystick::MouseOverUI() {
     if (!system) {
         return false;
     }
-    if (system->IsPointerOverGameObject(-1)) {
-        return true;
-    }
-    // In a window the mouse also acts as a finger, and the module then runs the finger, not
-    // the mouse: ask the raycasters where the mouse is now.
+    // Asked of the raycasters now, not of the module's mouse record: in a window the mouse
+    // is also a finger, and while a finger is down the module runs the finger and leaves the
+    // mouse's record where it last was.
     Orrin::PointerEventData probe;
     Vector3 mouse = Orrin::Input::mousePosition();
     probe.position = {mouse.x, mouse.y};
