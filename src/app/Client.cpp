@@ -41,11 +41,13 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "presentation/effects/EffectHost.h"
 #include "ui/views/ViewTypes.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
 #include "world/camera/CameraComponents.h"
+#include "world/camera/ShakeCameraData.h"
 #include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
@@ -242,6 +244,16 @@ void Client::StartScripts() {
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
+    // Effects previewed by tools behave apart from those of a running game.
+    EffectHost::SetRunningQuery([] { return Game::s_isRunGame(); });
+    // An effect shakes the main camera through the shake data its object carries.
+    EffectHost::SetShake(
+        [](Orrin::SceneObject& object) -> Orrin::Component* {
+            return object.GetComponent<ShakeCameraData>();
+        },
+        [](Orrin::Component& shake, int orderType) {
+            static_cast<ShakeCameraData&>(shake).StartShake(orderType);
+        });
 
     // The catalogue starts on the installed package; a script may start it again elsewhere.
     Assets::InitializeLocal();

@@ -98,6 +98,8 @@ public:
     ScriptRef& operator=(const ScriptRef&) = delete;
 
     void Push(lua_State* state) const;
+    /// The main state of the script state the value lives in.
+    lua_State* mainState() const { return m_main; }
     int reference() const { return m_reference; }
     std::string_view KindName() const override;
     bool SameAs(const Orrin::ScriptHandle& other) const override;

@@ -19,8 +19,15 @@ struct Mounted {
     std::unordered_map<std::string, std::vector<const BundleEntry*>> byName;
 };
 
+struct Builtin {
+    const TypeInfo* type;
+    std::function<Shared<Object>()> make;
+    Shared<Object> made;
+};
+
 struct ResourceState {
     std::vector<Mounted> mounted;  // newest last; searched newest first
+    std::unordered_map<std::string, Builtin> builtins;
 };
 
 }  // namespace
@@ -61,12 +68,32 @@ void Resources::UnmountAll() {
     state->mounted.clear();
 }
 
+void Resources::AddBuiltin(std::string name, const TypeInfo& type,
+                           std::function<Shared<Object>()> make) {
+    Services::Get<ResourceState>().builtins[WithoutExtension(name)] = {&type, std::move(make), {}};
+}
+
 Object* Resources::Load(std::string_view name, const TypeInfo& type) {
     auto* state = Services::Find<ResourceState>();
     if (state == nullptr) {
         return nullptr;
     }
     const std::string key = WithoutExtension(name);
+    struct Fallback {
+        ResourceState& state;
+        const std::string& key;
+        const TypeInfo& type;
+        Object* operator()() const {
+            auto it = state.builtins.find(key);
+            if (it == state.builtins.end() || !it->second.type->IsA(type)) {
+                return nullptr;
+            }
+            if (!it->second.made && it->second.make) {
+                it->second.made = it->second.make();
+            }
+            return it->second.made.TryGet();
+        }
+    } builtin{*state, key, type};
     for (auto mounted = state->mounted.rbegin(); mounted != state->mounted.rend(); ++mounted) {
         auto it = mounted->byName.find(key);
         if (it == mounted->byName.end()) {
@@ -78,7 +105,7 @@ Object* Resources::Load(std::string_view name, const TypeInfo& type) {
             }
         }
     }
-    return nullptr;
+    return builtin();
 }
 
 Shared<AssetRequest> Resources::LoadAsync(std::string name, const TypeInfo& type) {

@@ -6,6 +6,7 @@
 #include "host/object/Object.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ public:
     /// Adds a bundle of built-in resources; false with a logged error when it cannot be read.
     static bool Mount(const std::filesystem::path& bundle);
     static void UnmountAll();
+    /// Makes an asset that comes with the program findable under `name` (without extension)
+    /// after the mounted bundles: `make` runs at the first load that asks for a `type` it can
+    /// hand out, and what it made is kept until the host shuts down. A later call for the
+    /// same name replaces the maker.
+    static void AddBuiltin(std::string name, const TypeInfo& type,
+                           std::function<Shared<Object>()> make);
     /// The resource of that name (an extension given is ignored) that is a `type`, or null.
     static Object* Load(std::string_view name, const TypeInfo& type);
     template <class T>

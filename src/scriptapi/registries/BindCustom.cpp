@@ -8,6 +8,7 @@
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
 #include "scriptapi/bindings/core/Lua_ResMgr.h"
+#include "scriptapi/bindings/facade/Lua_Util.h"
 #include "scriptapi/bindings/library/Lua_DictIntStr.h"
 #include "scriptapi/bindings/library/Lua_DictStrObj.h"
 #include "scriptapi/bindings/library/Lua_DictStrStr.h"
@@ -16,6 +17,18 @@
 #include "scriptapi/bindings/library/Lua_ListString.h"
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
+#include "scriptapi/bindings/presentation/Lua_AssetAnysLoad.h"
+#include "scriptapi/bindings/presentation/Lua_Delay.h"
+#include "scriptapi/bindings/presentation/Lua_EffectMgr.h"
+#include "scriptapi/bindings/presentation/Lua_GrassSkill.h"
+#include "scriptapi/bindings/presentation/Lua_GrassSkillManager.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Blizzard.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Dust.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Frost.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Rain.h"
+#include "scriptapi/bindings/presentation/Lua_MP_Storm.h"
+#include "scriptapi/bindings/presentation/Lua_ParticleAccelerator.h"
+#include "scriptapi/bindings/presentation/Lua_ParticleAutoFinish.h"
 #include "scriptapi/bindings/tweening/Lua_DorvaTween.h"
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Ease.h"
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_LoopType.h"
@@ -98,24 +111,29 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // Bracket-markup rich text and the underline line.
         &Lua_Dorva_UIRichText::reg,
         &Lua_Dorva_UIUnderline::reg,
-        // Script-only enumerations, the link helper, the tagged label, then the hierarchy
-        // helpers.
         // UI states and the tab buttons that switch them.
         &Lua_UIState::reg,
         &Lua_Dorva_UITabButton::reg,
-        // Script-only enumerations, then the hierarchy helpers.
+        // Script-only enumerations, the link helper, the tagged label, then the hierarchy
+        // helpers.
         &Lua_ItemEnum::reg,
         &Lua_TextLinkHelper::reg,
         &Lua_Dorva_UIText::reg,
         &Lua_GameObjectUtil::reg,
         // The game's own tween helpers.
         &Lua_TweenUtil::reg,
-        // The game world: the camera's shake, then its controller.
+        // Skill lights, delayed effect children, the camera's shake, the image effects scripts
+        // tune, and the camera's controller.
+        &Lua_GrassSkill::reg,
+        &Lua_GrassSkillManager::reg,
+        &Lua_Delay::reg,
         &Lua_ShakeCamera::reg,
+        &Lua_MP_Blizzard::reg,
+        &Lua_MP_Dust::reg,
+        &Lua_MP_Frost::reg,
+        &Lua_MP_Rain::reg,
+        &Lua_MP_Storm::reg,
         &Lua_CameraHelp::reg,
-        // The movement joystick, then the resource facade.
-        &Lua_PlayerJoystick::reg,
-        &Lua_ResMgr::reg,
         // The language-file localisation.
         &Lua_Localization::reg,
         &Lua_Dorva_LayerUtil::reg,
@@ -123,6 +141,15 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_ListString::reg,
         // The art-text image.
         &Lua_UIImageFont::reg,
+        // The effect manager, the particle components, the load host, the movement joystick,
+        // the resource facade and the utility facade.
+        &Lua_EffectMgr::reg,
+        &Lua_ParticleAccelerator::reg,
+        &Lua_ParticleAutoFinish::reg,
+        &Lua_AssetAnysLoad::reg,
+        &Lua_PlayerJoystick::reg,
+        &Lua_ResMgr::reg,
+        &Lua_Util::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,

@@ -20,6 +20,11 @@
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 #include "presentation/audio/SoundListener.h"
+#include "presentation/imageeffects/BloomOptimized.h"
+#include "presentation/imageeffects/CopyFromRenderScreen.h"
+#include "presentation/imageeffects/EdgeDetection.h"
+#include "presentation/imageeffects/MP_DOF.h"
+#include "presentation/imageeffects/VQFXAA.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +58,12 @@ Transform& CameraHelp::self() const {
 void CameraHelp::Awake() {
     Orrin::SceneObject& object = sceneObject();
     mCamera = Ref<Orrin::Camera>(object.GetComponent<Orrin::Camera>());
+    renderScreen = Ref<RenderScreen>(object.GetComponent<RenderScreen>());
+    copyRenderScreen = Ref<CopyFromRenderScreen>(object.GetComponent<CopyFromRenderScreen>());
+    edge = Ref<EdgeDetection>(object.GetComponent<EdgeDetection>());
+    vignett = Ref<MP_DOF>(object.GetComponent<MP_DOF>());
+    bloom = Ref<BloomOptimized>(object.GetComponent<BloomOptimized>());
+    fxaa = Ref<VQFXAA>(object.GetComponent<VQFXAA>());
     Transform* point = nullptr;
     for (Transform* child : transform().children()) {
         if (child->name() == "cmPlayer") {
@@ -84,6 +95,7 @@ void CameraHelp::Awake() {
         int layer = Orrin::LayerMask::NameToLayer(name);
         layerMask |= static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
     }
+    SetShow(false, false, false, false, false);
     playerSelfTran = nullptr;
 }
 
@@ -367,6 +379,93 @@ void CameraHelp::LateUpdate() {
         }
     }
     m_curFramsProUi.clear();
+}
+
+namespace {
+/// A pass of the chain: switched on or off, reading the render screen's texture or the host's
+/// image.
+template <class Pass>
+void Show(const Ref<Pass>& ref, bool on, Orrin::RenderTexture* texture) {
+    if (Pass* pass = ref.TryGet()) {
+        pass->setEnabled(on);
+        pass->renderScreenTexture = Ref<Orrin::RenderTexture>(texture);
+    }
+}
+template <class Pass>
+bool Enabled(const Ref<Pass>& ref) {
+    Pass* pass = ref.TryGet();
+    return pass && pass->enabled();
+}
+}  // namespace
+
+void CameraHelp::SetShow(bool showEdge, bool showVignette, bool showBloom, bool depth,
+                         bool showAnti) {
+    depthOpen = depth;
+    RenderScreen* screen = renderScreen.TryGet();
+    if (!depth) {
+        if (screen) {
+            screen->Clear();
+            screen->setEnabled(false);
+        }
+        if (Orrin::Camera* camera = mCamera.TryGet()) {
+            camera->setTargetTexture(nullptr);
+        }
+        // Edge detection and depth of field never run without the render screen.
+        Show(copyRenderScreen, false, nullptr);
+        Show(edge, false, nullptr);
+        Show(fxaa, showAnti, nullptr);
+        Show(vignett, false, nullptr);
+        Show(bloom, showBloom, nullptr);
+        return;
+    }
+    Orrin::RenderTexture* color = nullptr;
+    if (screen) {
+        screen->setEnabled(true);
+        screen->CreatRenderTexture();
+        color = screen->colorTexture.TryGet();
+    }
+    // The first pass that runs reads the render screen; the later ones read what it hands on.
+    bool given = false;
+    auto next = [&](bool on) {
+        bool takes = on && !given;
+        given |= on;
+        return takes ? color : nullptr;
+    };
+    Show(edge, showEdge, next(showEdge));
+    Show(fxaa, showAnti, next(showAnti));
+    Show(vignett, showVignette, next(showVignette));
+    Show(bloom, showBloom, next(showBloom));
+    Show(copyRenderScreen, !given, given ? nullptr : color);
+}
+
+void CameraHelp::ReserEffect() {
+    SetShow(Enabled(edge), Enabled(vignett), Enabled(bloom), depthOpen, Enabled(fxaa));
+}
+
+void CameraHelp::clearRenderTexture() {
+    if (CopyFromRenderScreen* copy = copyRenderScreen.TryGet()) {
+        copy->renderScreenTexture = nullptr;
+    }
+    if (EdgeDetection* pass = edge.TryGet()) {
+        pass->renderScreenTexture = nullptr;
+    }
+}
+
+Orrin::RenderTexture* CameraHelp::GetCopyRenderTexture() const {
+    CopyFromRenderScreen* copy = copyRenderScreen.TryGet();
+    return copy ? copy->renderScreenTexture.TryGet() : nullptr;
+}
+
+void CameraHelp::SetEdgeThreshold(float val) {
+    if (EdgeDetection* pass = edge.TryGet()) {
+        pass->EdgeThreshold = val;
+    }
+}
+
+void CameraHelp::SetAntiLowQuality(bool lowQuality) {
+    if (VQFXAA* pass = fxaa.TryGet()) {
+        pass->SetQuality(lowQuality);
+    }
 }
 
 void CameraHelp::OnDestroy() {

@@ -5,14 +5,16 @@
 // the player and the player's own model when the camera comes too close, keeps UI markers over
 // world objects, and points the sound listener at the player.
 //
-// The camera's object is expected to carry the camera, the brain and the sound listener, a
-// direct child "cmPlayer" (the point the rig follows and looks at) and, below it, one free-look
-// rig. Parts that are missing are skipped.
+// The camera's object is expected to carry the camera, the brain and the sound listener, the
+// render screen with its copy pass, the edge detection, anti-aliasing, depth-of-field and bloom
+// passes (in that order), a direct child "cmPlayer" (the point the rig follows and looks at)
+// and, below it, one free-look rig. Parts that are missing are skipped.
 #include "base/Handle.h"
 #include "base/math/AnimationCurve.h"
 #include "base/math/Ray.h"
 #include "base/math/Vector3.h"
 #include "host/object/Component.h"
+#include "presentation/imageeffects/RenderScreen.h"
 #include "world/camera/UIfollowCameraData.h"
 
 #include <array>
@@ -38,7 +40,13 @@ class Fields;
 
 namespace Dorva {
 
-class CameraHelp : public Orrin::Behaviour {
+class BloomOptimized;
+class CopyFromRenderScreen;
+class EdgeDetection;
+class MP_DOF;
+class VQFXAA;
+
+class CameraHelp : public Orrin::Behaviour, public RenderScreenUser {
     ORRIN_OBJECT(CameraHelp, Orrin::Behaviour)
 public:
     CameraHelp() = default;
@@ -85,6 +93,21 @@ public:
     void ProFollowUI(int guid);
     void ModifyFollowHeight(int guid, float height);
 
+    // The image-effect chain. While the camera draws into the render screen, the first enabled
+    // pass reads the render screen's colour texture and the others the image the host hands
+    // on; with no pass enabled the copy pass shows the texture.
+    void SetShow(bool showEdge, bool showVignette, bool showBloom, bool depth, bool showAnti);
+    /// The chain again with the passes' current states, after the render screen rebuilt.
+    void ReserEffect() override;
+    /// Lets go of the render screen's texture, before the render screen rebuilds it.
+    void clearRenderTexture() override;
+    /// The copy pass's texture, or null.
+    Orrin::RenderTexture* GetCopyRenderTexture() const;
+    void SetEdgeThreshold(float val);
+    void SetAntiLowQuality(bool lowQuality);
+    /// Kept for scripts; there is nothing to clear.
+    void ClearEffectTexture() {}
+
     // The host's hooks, also reachable from scripts.
     void Awake() override;
     /// Heading easing, then the occluder test.
@@ -107,6 +130,12 @@ public:
 
     // Found at wake.
     Orrin::Ref<Orrin::Camera> mCamera;
+    Orrin::Ref<RenderScreen> renderScreen;
+    Orrin::Ref<CopyFromRenderScreen> copyRenderScreen;
+    Orrin::Ref<EdgeDetection> edge;
+    Orrin::Ref<MP_DOF> vignett;
+    Orrin::Ref<BloomOptimized> bloom;
+    Orrin::Ref<VQFXAA> fxaa;
     Orrin::Ref<Orrin::Transform> cmPlayer;
     Orrin::Ref<Orrin::FreeLook> freeLock;
     std::array<Orrin::Ref<Orrin::VirtualCamera>, 3> rig;
@@ -120,6 +149,8 @@ public:
     // State.
     Orrin::Ref<Orrin::Transform> playerSelfTran;
     Orrin::Ref<Orrin::SceneObject> shadowFollowObj;
+    /// Whether the camera draws into the render screen.
+    bool depthOpen = false;
     bool followFlag = false;
     bool playerselfShow = true;
     Orrin::Vector3 distanceForPlayerSelf;

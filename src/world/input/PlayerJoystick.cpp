@@ -1,5 +1,6 @@
 #include "world/input/PlayerJoystick.h"
 
+#include "base/Error.h"
 #include "host/object/Fields.h"
 #include "host/object/LayerMask.h"
 #include "host/object/RectTransform.h"
@@ -16,6 +17,8 @@
 #include "world/input/ScrollCircle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace Dorva {
 
@@ -71,16 +74,33 @@ void PlayerJoystick::UpdateContentOrigPos() {
     }
 }
 
+namespace {
+float Pixels(float value, std::string_view name) {
+    if (!std::isfinite(value)) {
+        Orrin::ThrowArgumentRange(name, "must be a finite number of pixels");
+    }
+    return value;
+}
+}  // namespace
+
+void PlayerJoystick::SetScreenScale(float scale) {
+    m_ScreenScale = Pixels(scale, "scale");
+}
+
+void PlayerJoystick::SetMinPos(float minPos) {
+    m_minPos = Pixels(minPos, "minPos");
+}
+
 void PlayerJoystick::SetScreenOffset(float offset, bool isUpdateContent) {
-    m_screenOffset = offset;
+    m_screenOffset = Pixels(offset, "offset");
     if (isUpdateContent) {
         UpdateContentOrigPos();
     }
 }
 
 void PlayerJoystick::SetFollowMaxOffset(float offsetX, float offsetY) {
-    m_followMaxOffsetX = offsetX;
-    m_followMaxOffsetY = offsetY;
+    m_followMaxOffsetX = Pixels(offsetX, "offsetX");
+    m_followMaxOffsetY = Pixels(offsetY, "offsetY");
 }
 
 void PlayerJoystick::OnPointerDown(Orrin::PointerEventData& eventData) {
@@ -200,11 +220,9 @@ bool PlayerJoystick::MouseOverUI() {
     if (!system) {
         return false;
     }
-    if (system->IsPointerOverGameObject(-1)) {
-        return true;
-    }
-    // In a window the mouse also acts as a finger, and the module then runs the finger, not
-    // the mouse: ask the raycasters where the mouse is now.
+    // Asked of the raycasters now, not of the module's mouse record: in a window the mouse
+    // is also a finger, and while a finger is down the module runs the finger and leaves the
+    // mouse's record where it last was.
     Orrin::PointerEventData probe;
     Vector3 mouse = Orrin::Input::mousePosition();
     probe.position = {mouse.x, mouse.y};

@@ -86,12 +86,13 @@ public:
     /// Ends any drag, clears the press and returns the ring.
     void Reset();
     void SetValid(bool valid);
+    /// The pixel settings below throw `ArgumentRange` for a value that is not finite.
     void SetScreenOffset(float offset, bool isUpdateContent);
-    void SetScreenScale(float scale) { m_ScreenScale = scale; }
+    void SetScreenScale(float scale);
     /// Puts the ring at local zero under its parent and takes that as its resting place.
     void UpdateContentOrigPos();
     void SetFollowMaxOffset(float offsetX, float offsetY);
-    void SetMinPos(float minPos) { m_minPos = minPos; }
+    void SetMinPos(float minPos);
 
     void OnPointerDown(Orrin::PointerEventData& eventData) override;
     void OnPointerUp(Orrin::PointerEventData& eventData) override;

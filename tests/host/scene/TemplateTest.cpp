@@ -92,6 +92,18 @@ public:
 };
 ORRIN_DEFINE_TYPE(Label, "Tests.Label")
 
+// A field that shares its name with a component's own key.
+class Shaped : public Component {
+    ORRIN_OBJECT(Shaped, Component)
+public:
+    static void Describe(Fields<Shaped>& fields) {
+        fields.Add("type", &Shaped::kind).Add("size", &Shaped::size);
+    }
+    int kind = 7;
+    int size = 1;
+};
+ORRIN_DEFINE_TYPE(Shaped, "Tests.Shaped")
+
 constexpr const char* kPanel = R"({
   "name": "Panel",
   "tag": "Menu",
@@ -122,6 +134,7 @@ protected:
         Types::Register<Palette>();
         Types::Register<Panel>();
         Types::Register<Label>();
+        Types::Register<Shaped>();
         palette = Shared<Palette>(new Palette());
         Panel::s_awake = 0;
     }
@@ -320,4 +333,13 @@ TEST_F(TemplateTest, AMistakeGivesOneLineWithTheFileTheFieldAndWhatWasExpected) 
     std::string deep(1000, '[');
     EXPECT_NE(Failure(deep).find("ui/panel.json"), std::string::npos);
     EXPECT_EQ(world().objectCount(), 0u);  // nothing is left of the failed reads
+}
+
+TEST_F(TemplateTest, AComponentsOwnKeysAreNotReadAsItsFields) {
+    auto read = Template::Read(R"({"components": [{"type": "Tests.Shaped", "size": 3}]})",
+                               "ui/shaped.json");
+    auto* shaped = read->root().GetComponent<Shaped>();
+    ASSERT_NE(shaped, nullptr);
+    EXPECT_EQ(shaped->kind, 7);
+    EXPECT_EQ(shaped->size, 3);
 }

@@ -55,6 +55,10 @@ void JoystickScene::SetUp() {
     Dorva::PlayOptions options;
     options.width = kWidth;
     options.height = kHeight;
+    if (!device.empty()) {
+        AddFile("device.json", device);
+        options.deviceFile = (gameFolder / "device.json").string();
+    }
     Boot(options);
     StartScripts();
 

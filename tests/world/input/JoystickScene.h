@@ -5,6 +5,8 @@
 #include "base/math/Vector.h"
 #include "support/ClientFixture.h"
 
+#include <string>
+
 namespace Orrin {
 class Camera;
 class SceneObject;
@@ -28,6 +30,9 @@ protected:
     void Press(Orrin::Vector2 at, int finger = 0);
     void Move(Orrin::Vector2 to, int finger = 0);
     void Release(Orrin::Vector2 at, int finger = 0);
+
+    /// A device file's text for the client, when the test wants another platform.
+    std::string device;
 
     Orrin::Camera* main = nullptr;
     Orrin::SceneObject* hero = nullptr;

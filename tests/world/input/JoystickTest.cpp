@@ -79,6 +79,8 @@ TEST_F(JoystickTest, TheFollowingRingStaysInsideItsBox) {
     EXPECT_NEAR(RingAt().x, 110, 0.01f);
     EXPECT_NEAR(RingAt().y, 60, 0.01f);
     Release({0, 0});
+    Lua("ok, problem = pcall(function() joystick:SetMinPos(0 / 0) end)");
+    EXPECT_EQ(Eval("ok"), "false");
 }
 
 TEST_F(JoystickTest, FixedModeKeepsTheRingWhereItIs) {
@@ -127,6 +129,42 @@ TEST_F(JoystickTest, AnOpenDragEndsOnceOnResetOrWhenTheFingersAreGone) {
     Lua("joystick:SetValid(true); joystick.isDraging = true");
     Frames(2);
     EXPECT_EQ(Events(), "end");
+}
+
+}  // namespace
+
+namespace {
+
+// In a desktop window the mouse is also the first finger: its left button and a touch go down
+// and up together.
+class DesktopJoystickTest : public JoystickTest {
+protected:
+    DesktopJoystickTest() { device = R"({"platform": "WindowsPlayer"})"; }
+    void Click(Vector2 at) {
+        Input::MoveMouse(at);
+        Input::PressMouseButton(0);
+        Input::PressTouch(0, at);
+        Frames(1);
+        Input::ReleaseMouseButton(0);
+        Input::ReleaseTouch(0, at);
+        Frames(1);
+    }
+};
+
+TEST_F(DesktopJoystickTest, ClicksPickInAWindowButNotThroughUI) {
+    ASSERT_EQ(joystick->platform(), Platform::WindowsPlayer);
+    Click(ScreenOf(*aside));
+    EXPECT_EQ(Events(), "touch Aside");
+    Click(onButton);
+    EXPECT_EQ(Events(), "");
+    EXPECT_EQ(clicks, 1);
+    // A long press still picks on a desktop host: there is no time limit there.
+    Input::MoveMouse(ScreenOf(*aside));
+    Input::PressMouseButton(0);
+    Frames(20);
+    Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(Events(), "touch Aside");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/render/Camera.h"
+#include "host/render/RenderTexture.h"
 #include "scriptapi/bindings/engine/ValueTypes.h"
 #include "world/camera/CameraHelp.h"
 
@@ -61,6 +62,13 @@ void Lua_CameraHelp::reg(lua_State* state) {
         .Method("ClearFollowUI", &C::ClearFollowUI)
         .Method("ProFollowUI", &C::ProFollowUI)
         .Method("ModifyFollowHeight", &C::ModifyFollowHeight)
+        .Method("SetShow", &C::SetShow)
+        .Method("ReserEffect", &C::ReserEffect)
+        .Method("clearRenderTexture", &C::clearRenderTexture)
+        .Method("GetCopyRenderTexture", &C::GetCopyRenderTexture)
+        .Method("SetEdgeThreshold", &C::SetEdgeThreshold)
+        .Method("SetAntiLowQuality", &C::SetAntiLowQuality)
+        .Method("ClearEffectTexture", &C::ClearEffectTexture)
         .Method("Awake", &C::Awake)
         .Method("Update", &C::Update)
         .Method("LateUpdate", &C::LateUpdate)

@@ -1,8 +1,15 @@
 // The camera controller and its shake as scripts drive them in the real client.
 #include "host/cameras/FreeLook.h"
+#include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/render/Camera.h"
+#include "presentation/imageeffects/BloomOptimized.h"
+#include "presentation/imageeffects/CopyFromRenderScreen.h"
+#include "presentation/imageeffects/EdgeDetection.h"
+#include "presentation/imageeffects/MP_DOF.h"
+#include "presentation/imageeffects/RenderScreen.h"
+#include "presentation/imageeffects/VQFXAA.h"
 #include "support/ClientFixture.h"
 #include "world/camera/CameraHelp.h"
 #include "world/camera/ShakeCamera.h"
@@ -22,6 +29,12 @@ protected:
         eye->setTag("MainCamera");
         eye->SetActive(false);
         eye->AddComponent<Camera>();
+        eye->AddComponent<Dorva::RenderScreen>();
+        eye->AddComponent<Dorva::CopyFromRenderScreen>();
+        eye->AddComponent<Dorva::EdgeDetection>();
+        eye->AddComponent<Dorva::VQFXAA>();
+        eye->AddComponent<Dorva::MP_DOF>();
+        eye->AddComponent<Dorva::BloomOptimized>();
         auto* point = new SceneObject("cmPlayer");
         point->transform().SetParent(&eye->transform(), false);
         auto* rigs = new SceneObject("Rigs");
@@ -99,6 +112,92 @@ TEST_F(CameraScriptTest, ScriptMistakesAreErrorsNotCrashes) {
     EXPECT_TRUE(help->sceneObject().GetComponent<Dorva::ShakeCamera>()->isShaking());
     Lua("shake:StopShake()");
     EXPECT_FALSE(help->sceneObject().GetComponent<Dorva::ShakeCamera>()->isShaking());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraScriptTest, TheFirstEnabledPassReadsTheRenderScreen) {
+    auto* eye = &help->sceneObject();
+    auto* screen = eye->GetComponent<Dorva::RenderScreen>();
+    auto* copy = eye->GetComponent<Dorva::CopyFromRenderScreen>();
+    auto* edge = eye->GetComponent<Dorva::EdgeDetection>();
+    auto* fxaa = eye->GetComponent<Dorva::VQFXAA>();
+    auto* dof = eye->GetComponent<Dorva::MP_DOF>();
+    auto* bloom = eye->GetComponent<Dorva::BloomOptimized>();
+    // Everything is off after wake.
+    EXPECT_FALSE(screen->enabled() || copy->enabled() || edge->enabled() || fxaa->enabled() ||
+                 dof->enabled() || bloom->enabled());
+
+    Lua("help:SetShow(true, false, true, true, true)");
+    ASSERT_TRUE(screen->colorTexture);
+    EXPECT_EQ(edge->renderScreenTexture.TryGet(), screen->colorTexture.TryGet());
+    EXPECT_TRUE(fxaa->enabled() && bloom->enabled() && !dof->enabled());
+    EXPECT_FALSE(fxaa->renderScreenTexture || bloom->renderScreenTexture);
+    EXPECT_FALSE(copy->enabled());
+    Frames(1);
+
+    Lua("help:SetShow(false, false, false, true, false)");
+    EXPECT_TRUE(copy->enabled());
+    EXPECT_EQ(copy->renderScreenTexture.TryGet(), screen->colorTexture.TryGet());
+    EXPECT_EQ(Eval("help:GetCopyRenderTexture() ~= nil"), "true");
+    Lua("help:clearRenderTexture()");
+    EXPECT_FALSE(copy->renderScreenTexture);
+    Lua("help:ReserEffect()");
+    EXPECT_EQ(copy->renderScreenTexture.TryGet(), screen->colorTexture.TryGet());
+    Frames(1);
+
+    Lua("help:SetShow(true, true, false, false, false)");
+    EXPECT_FALSE(edge->enabled() || dof->enabled() || screen->enabled());
+    EXPECT_EQ(help->mCamera->targetTexture().TryGet(), nullptr);
+    Lua("help:SetEdgeThreshold(0.3); help:SetAntiLowQuality(true); help:ClearEffectTexture()");
+    EXPECT_FLOAT_EQ(edge->EdgeThreshold, 0.3f);
+    Frames(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraScriptTest, MarkersGoOverTheirOwnersAndNearerOnesAreDrawnLater) {
+    auto* uiEye = new SceneObject("UICam");
+    uiEye->AddComponent<Camera>().setOrthographic(true);
+    auto* bars = new SceneObject("Bars");
+    auto bar = [&](const char* name) -> RectTransform& {
+        auto* object = new SceneObject(name);
+        auto& rect =
+            static_cast<RectTransform&>(object->ReplaceTransform(RectTransform::StaticType()));
+        rect.SetParent(&bars->transform(), false);
+        return rect;
+    };
+    RectTransform& near = bar("Near");
+    RectTransform& far = bar("Far");
+    (new SceneObject("NearOwner"))->transform().setPosition({0, 0, -5});
+    (new SceneObject("FarOwner"))->transform().setPosition({0, 0, 20});
+    help->transform().setPosition({0, 0, -10});
+    Lua(R"(
+        main = Orrin.SceneObject.Find('Main'):GetComponent(Orrin.Camera)
+        ui = Orrin.SceneObject.Find('UICam'):GetComponent(Orrin.Camera)
+        function Place(bar, owner, height)
+            return Util.ProcessHpBarOrder(Orrin.SceneObject.Find(bar).transform,
+                                          Orrin.SceneObject.Find(owner).transform, height, main, ui)
+        end
+    )");
+    EXPECT_EQ(Eval("Place('Far', 'FarOwner', 1)"), "true");
+    EXPECT_EQ(Eval("Place('Near', 'NearOwner', 1)"), "true");
+    // The nearer bar has the smaller depth scale and moved after the farther one.
+    EXPECT_LT(near.localScale().z, far.localScale().z);
+    EXPECT_EQ(near.GetSiblingIndex(), 1);
+    EXPECT_EQ(near.localPosition().z, 0.0f);
+
+    Lua("Orrin.SceneObject.Find('FarOwner').transform.position = Orrin.Vector3(0, 0, -50)");
+    EXPECT_EQ(Eval("Place('Far', 'FarOwner', 1)"), "false") << "behind the camera";
+    EXPECT_EQ(far.localPosition(), Vector3(100000, 0, 0));
+    EXPECT_EQ(far.GetSiblingIndex(), 1);
+    EXPECT_EQ(Eval("Util.ProcessHpBarOrder(nil, nil, 0, main, ui)"), "true");
+    Lua("ok, problem = pcall(Place, 'NearOwner', 'FarOwner', 1)");
+    EXPECT_EQ(Eval("ok"), "false") << "a plain transform is no UI element";
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// What the effects need from floors beside and above them, set by the program at start-up:
+// whether a game is running (as opposed to effects previewed by tools), and the camera shake
+// that effect objects may carry. Unset, a game counts as running and no object carries a shake.
+#include <functional>
+
+namespace Orrin {
+class Component;
+class SceneObject;
+}  // namespace Orrin
+
+namespace Dorva {
+
+class EffectHost {
+public:
+    using RunningQuery = std::function<bool()>;
+    /// The shake component on an object, or null.
+    using ShakeFinder = std::function<Orrin::Component*(Orrin::SceneObject&)>;
+    /// Starts a shake component found by the finder, for an effect's order type.
+    using ShakeStarter = std::function<void(Orrin::Component&, int orderType)>;
+
+    static void SetRunningQuery(RunningQuery query);
+    static void SetShake(ShakeFinder finder, ShakeStarter starter);
+
+    static bool isRunGame();
+    static Orrin::Component* FindShake(Orrin::SceneObject& object);
+    static void StartShake(Orrin::Component& shake, int orderType);
+};
+
+}  // namespace Dorva
