@@ -6,6 +6,7 @@
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
 #include "scriptapi/bindings/facade/Lua_Util.h"
+#include "scriptapi/bindings/core/Lua_ResMgr.h"
 #include "scriptapi/bindings/library/Lua_DictIntStr.h"
 #include "scriptapi/bindings/library/Lua_DictStrObj.h"
 #include "scriptapi/bindings/library/Lua_DictStrStr.h"
@@ -26,35 +27,105 @@
 #include "scriptapi/bindings/presentation/Lua_MP_Storm.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAccelerator.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAutoFinish.h"
+#include "scriptapi/bindings/tweening/Lua_DorvaTween.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Ease.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_LoopType.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_PathMode.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_PathType.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_RotateMode.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Sequence.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Tween.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Tweener.h"
+#include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_UpdateType.h"
+#include "scriptapi/bindings/tweening/Lua_TweenUtil.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
+#include "scriptapi/bindings/world/Lua_CameraHelp.h"
+#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
+#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
+#include "scriptapi/bindings/widgets/Lua_Localization.h"
+#include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
+#include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 
 namespace Dorva {
 
 // The system's classes join this list, in their places, as they come to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
+        // The tween facade with its enumerations and pooled handles, bases first.
+        &Lua_Dorva_Tweening_Ease::reg,
+        &Lua_DorvaTween::reg,
+        &Lua_Dorva_Tweening_UpdateType::reg,
+        &Lua_Dorva_Tweening_LoopType::reg,
+        &Lua_Dorva_Tweening_Tween::reg,
+        &Lua_Dorva_Tweening_Tweener::reg,
+        &Lua_Dorva_Tweening_Sequence::reg,
+        &Lua_Dorva_Tweening_RotateMode::reg,
+        &Lua_Dorva_Tweening_PathType::reg,
+        &Lua_Dorva_Tweening_PathMode::reg,
+        // The scroller the lists build on, then the invisible hit target.
+        &Lua_Dorva_UIScroller::reg,
+        &Lua_Dorva_UIRect::reg,
+        // The language codes and the keyed localisation tables.
+        &Lua_Dorva_Language::reg,
+        &Lua_Dorva_Locale::reg,
+        // Atlas images, atlases and replacement fonts.
+        &Lua_Dorva_UIImage::reg,
+        &Lua_Dorva_UIAtlas::reg,
+        &Lua_Dorva_UIFont::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
-        // Script-only enumerations, then the hierarchy helpers.
+        // The vertical colour gradient.
+        &Lua_Dorva_UIGradient::reg,
+        // Bracket-markup rich text and the underline line.
+        &Lua_Dorva_UIRichText::reg,
+        &Lua_Dorva_UIUnderline::reg,
+        // Script-only enumerations, the link helper, the tagged label, then the hierarchy
+        // helpers.
         &Lua_ItemEnum::reg,
+        &Lua_TextLinkHelper::reg,
+        &Lua_Dorva_UIText::reg,
         &Lua_GameObjectUtil::reg,
-        // Skill lights, delayed effect children, and the image effects scripts tune.
+        // The game's own tween helpers.
+        &Lua_TweenUtil::reg,
+        // Skill lights and delayed effect children.
         &Lua_GrassSkill::reg,
         &Lua_GrassSkillManager::reg,
         &Lua_Delay::reg,
+        // The game world: the camera's shake, the image effects scripts tune, the controller.
+        &Lua_ShakeCamera::reg,
         &Lua_MP_Blizzard::reg,
         &Lua_MP_Dust::reg,
         &Lua_MP_Frost::reg,
         &Lua_MP_Rain::reg,
         &Lua_MP_Storm::reg,
+        &Lua_CameraHelp::reg,
+        // The movement joystick, then the resource facade.
+        &Lua_PlayerJoystick::reg,
+        &Lua_ResMgr::reg,
+        // The language-file localisation.
+        &Lua_Localization::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
-        // The effect manager, the particle components, the load host and the facade.
+        // The effect manager and the particle components.
         &Lua_EffectMgr::reg,
         &Lua_ParticleAccelerator::reg,
         &Lua_ParticleAutoFinish::reg,
+        // The art-text image.
+        &Lua_UIImageFont::reg,
+        // The load host, then the facade.
         &Lua_AssetAnysLoad::reg,
         &Lua_Util::reg,
         &Lua_ListInt::reg,
