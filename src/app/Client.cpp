@@ -39,12 +39,12 @@
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
 #include "presentation/effects/EffectHost.h"
-#include "world/camera/ShakeCameraData.h"
-#include "world/camera/CameraComponents.h"
-#include "world/input/InputComponents.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
+#include "world/camera/CameraComponents.h"
+#include "world/camera/ShakeCameraData.h"
+#include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
 
