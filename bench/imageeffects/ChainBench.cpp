@@ -49,8 +49,8 @@ struct Host {
         auto material = Orrin::Material::Create(Orrin::Shader::Find("Orrin/Unlit"));
         for (int i = 0; i < 20; ++i) {
             auto* cube = new Orrin::SceneObject("cube");
-            cube->transform().setPosition({static_cast<float>(i % 5) - 2.0f,
-                                           static_cast<float>(i / 5) - 1.5f, 2.0f});
+            cube->transform().setPosition(
+                {static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 1.5f, 2.0f});
             cube->transform().setLocalScale({0.5f, 0.5f, 0.5f});
             cube->AddComponent<Orrin::MeshFilter>().setSharedMesh(mesh);
             cube->AddComponent<Orrin::MeshRenderer>().setSharedMaterial(material);

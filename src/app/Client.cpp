@@ -244,9 +244,7 @@ void Client::StartScripts() {
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
-    // Effects previewed by tools behave apart from those of a running game.
-    EffectHost::SetRunningQuery([] { return Game::s_isRunGame(); });
-    // An effect shakes the main camera through the shake data its object carries.
+    // An effect object's camera shake, which effects start for the order types that shake.
     EffectHost::SetShake(
         [](Orrin::SceneObject& object) -> Orrin::Component* {
             return object.GetComponent<ShakeCameraData>();

@@ -1,13 +1,13 @@
 #include "presentation/effects/EffectHost.h"
 
 #include "base/Services.h"
+#include "core/framework/GameRunning.h"
 
 namespace Dorva {
 
 namespace {
 
 struct EffectHostState {
-    EffectHost::RunningQuery running;
     EffectHost::ShakeFinder findShake;
     EffectHost::ShakeStarter startShake;
 };
@@ -18,18 +18,13 @@ EffectHostState& State() {
 
 }  // namespace
 
-void EffectHost::SetRunningQuery(RunningQuery query) {
-    State().running = std::move(query);
-}
-
 void EffectHost::SetShake(ShakeFinder finder, ShakeStarter starter) {
     State().findShake = std::move(finder);
     State().startShake = std::move(starter);
 }
 
 bool EffectHost::isRunGame() {
-    auto& state = State();
-    return !state.running || state.running();
+    return GameRunning::value();
 }
 
 Orrin::Component* EffectHost::FindShake(Orrin::SceneObject& object) {

@@ -1,7 +1,7 @@
 #pragma once
-// What the effects need from floors beside and above them, set by the program at start-up:
-// whether a game is running (as opposed to effects previewed by tools), and the camera shake
-// that effect objects may carry. Unset, a game counts as running and no object carries a shake.
+// What the effects need from beside and above them: whether a game is running (as opposed to
+// effects previewed by tools), and the camera shake that effect objects may carry, which the
+// program sets at start-up. Unset, no object carries a shake.
 #include <functional>
 
 namespace Orrin {
@@ -13,13 +13,11 @@ namespace Dorva {
 
 class EffectHost {
 public:
-    using RunningQuery = std::function<bool()>;
     /// The shake component on an object, or null.
     using ShakeFinder = std::function<Orrin::Component*(Orrin::SceneObject&)>;
     /// Starts a shake component found by the finder, for an effect's order type.
     using ShakeStarter = std::function<void(Orrin::Component&, int orderType)>;
 
-    static void SetRunningQuery(RunningQuery query);
     static void SetShake(ShakeFinder finder, ShakeStarter starter);
 
     static bool isRunGame();

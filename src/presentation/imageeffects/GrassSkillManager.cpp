@@ -94,14 +94,13 @@ void GrassSkillManager::UpdateBallForGrass() {
 }
 
 void GrassSkillManager::SetMaxCount(std::int32_t count) {
-    for (std::int32_t i = 0; i < 4; ++i) {
-        std::string digit = std::to_string(i);
-        if (i == count) {
-            Orrin::Shader::EnableKeyword("_SkillCount" + digit);
-            Orrin::Shader::EnableKeyword("_WEAPONLIGHT" + digit);
+    for (std::size_t i = 0; i < KEYWORDS.size(); ++i) {
+        if (static_cast<std::int32_t>(i) == count) {
+            Orrin::Shader::EnableKeyword(KEYWORDS[i]);
+            Orrin::Shader::EnableKeyword(WEAPEN_LIGHT_KEYWORDS[i]);
         } else {
-            Orrin::Shader::DisableKeyword("_SkillCount" + digit);
-            Orrin::Shader::DisableKeyword("_WEAPONLIGHT" + digit);
+            Orrin::Shader::DisableKeyword(KEYWORDS[i]);
+            Orrin::Shader::DisableKeyword(WEAPEN_LIGHT_KEYWORDS[i]);
         }
     }
 }

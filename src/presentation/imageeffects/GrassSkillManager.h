@@ -5,6 +5,7 @@
 // scenes until `Clear`.
 #include "host/object/Component.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Dorva {
@@ -17,6 +18,11 @@ class GrassSkillManager final : public Orrin::Behaviour {
 public:
     static constexpr std::int32_t MAX_SKILL_COUNT = 4;
     static constexpr float MAX_WEAPON_INTENSITY = 0.2f;
+    /// The global keywords that say how many lights the shaders take, by count.
+    static constexpr std::array<const char*, 4> KEYWORDS{"_SkillCount0", "_SkillCount1",
+                                                         "_SkillCount2", "_SkillCount3"};
+    static constexpr std::array<const char*, 4> WEAPEN_LIGHT_KEYWORDS{
+        "_WEAPONLIGHT0", "_WEAPONLIGHT1", "_WEAPONLIGHT2", "_WEAPONLIGHT3"};
 
     /// Appends a skill not listed yet, dropping the oldest beyond three.
     static void Add(GrassSkill* skill);

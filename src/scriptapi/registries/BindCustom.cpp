@@ -139,13 +139,13 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_LayerUtil::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
-        // The art-text image.
-        &Lua_UIImageFont::reg,
-        // The effect manager, the particle components, the load host, the movement joystick,
-        // the resource facade and the utility facade.
+        // The effect manager and the particle components.
         &Lua_EffectMgr::reg,
         &Lua_ParticleAccelerator::reg,
         &Lua_ParticleAutoFinish::reg,
+        // The art-text image.
+        &Lua_UIImageFont::reg,
+        // The load host, the movement joystick and the resource facade.
         &Lua_AssetAnysLoad::reg,
         &Lua_PlayerJoystick::reg,
         &Lua_ResMgr::reg,
