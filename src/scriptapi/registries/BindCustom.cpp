@@ -13,12 +13,35 @@
 #include "scriptapi/bindings/library/Lua_ListString.h"
 #include "scriptapi/bindings/library/Lua_String.h"
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
+#include "scriptapi/bindings/services/Lua_AFSDK.h"
+#include "scriptapi/bindings/services/Lua_AppLogSDK.h"
+#include "scriptapi/bindings/services/Lua_ChannelPlugins.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDKUtil.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK_Server.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK_ServerRoleInfo.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ErrorCode.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ShareContent.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_SharePlatform.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ShareType.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ShareWrapper.h"
+#include "scriptapi/bindings/services/Lua_LocalPushNotification.h"
 
 namespace Dorva {
 
 // The system's classes join this list, in their places, as they come to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
+        // Sharing, the SDK facade with its records, and the Java call bridge.
+        &Lua_Dorva_External_ShareWrapper::reg,
+        &Lua_Dorva_External_ShareContent::reg,
+        &Lua_Dorva_External_ErrorCode::reg,
+        &Lua_Dorva_External_ShareType::reg,
+        &Lua_Dorva_External_SharePlatform::reg,
+        &Lua_Dorva_External_DorvaSDK::reg,
+        &Lua_Dorva_External_DorvaSDK_Server::reg,
+        &Lua_Dorva_External_DorvaSDK_ServerRoleInfo::reg,
+        &Lua_Dorva_External_DorvaSDKUtil::reg,
         // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
@@ -27,6 +50,11 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // Script-only enumerations, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
         &Lua_GameObjectUtil::reg,
+        // Attribution, the channel plugin calls, analytics and local notifications.
+        &Lua_AFSDK::reg,
+        &Lua_ChannelPlugins::reg,
+        &Lua_AppLogSDK::reg,
+        &Lua_LocalPushNotification::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         &Lua_ListInt::reg,
