@@ -10,4 +10,4 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 echo "No display: playing the sample headless; output in $out"
 "$dorva" play "$root/sample" --headless --frames 150 --seed 1 --data "$out/data" \
-    --fail-on-error
+    --input "$root/sample/input.txt" --fail-on-error

@@ -269,6 +269,13 @@ bool Client::RunFrame() {
         return false;
     }
     Orrin::PlatformSession::BeginFrame();
+    if (m_options.headless && Orrin::Java::available()) {
+        // Answers the Java side has promised arrive before the frame, so that a headless run
+        // goes the same way every time.
+        if (!Orrin::Java::Settle(5.0)) {
+            Orrin::Log::Warning("Java: a promised message did not come within 5 s");
+        }
+    }
     Orrin::FrameTimes times;
     times.deltaTime = Orrin::Time::deltaTime();
     times.unscaledDeltaTime = Orrin::Time::unscaledDeltaTime();

@@ -49,3 +49,6 @@ local function Turn()
 end
 Turn()
 Dorva.Scheduler.Update(Turn)
+
+-- The SDK's account road, against the desktop stand-ins of the Java side.
+require("SdkTour")

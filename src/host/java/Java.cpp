@@ -13,8 +13,10 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 namespace Orrin {
 
@@ -254,6 +256,29 @@ void ClearJavaRoute(jobject player) {
     if (player != nullptr && route.player == player) {
         route.world = nullptr;
         route.player = nullptr;
+    }
+}
+
+bool Java::Settle(double seconds) {
+    JavaSession* session = JavaSession::Running();
+    if (session == nullptr) {
+        return true;
+    }
+    JNIEnv& env = Jni::Env();
+    auto player = static_cast<jclass>(session->player);
+    jmethodID promised = env.GetStaticMethodID(player, "Promised", "()I");
+    Jni::ThrowPending(env);
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (true) {
+        jint pending = env.CallStaticIntMethod(player, promised);
+        Jni::ThrowPending(env);
+        if (pending <= 0) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 

@@ -40,6 +40,10 @@ public:
     /// by the host's shutdown too.
     static void Stop();
 
+    /// Waits, at most `seconds`, until every message the Java side announced has been sent
+    /// (a host stepped by the clock calls it before each frame). False on time-out.
+    static bool Settle(double seconds);
+
     /// Global references the bridge holds now, for tests and reports.
     static std::size_t globalReferences();
 };

@@ -22,14 +22,14 @@ public final class Replies {
     public static void Send(Object... pairs) {
         final String message = Object(pairs);
         final int delay = Answers.GetInt("reply.delayMs", 5);
+        Player.Promise();
         sender.execute(() -> {
             try {
                 TimeUnit.MILLISECONDS.sleep(delay);
             } catch (InterruptedException e) {
                 Thread.currentThread().interrupt();
-                return;
             }
-            Player.SendMessage("DorvaSDK", "OnMessageReceived", message);
+            Player.Fulfil("DorvaSDK", "OnMessageReceived", message);
         });
     }
 

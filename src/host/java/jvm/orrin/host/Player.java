@@ -14,7 +14,33 @@ public final class Player {
     public static String gameFolder = "";
     public static String dataFolder = "";
 
+    private static final java.util.concurrent.atomic.AtomicInteger promised =
+        new java.util.concurrent.atomic.AtomicInteger();
+
     private Player() {}
+
+    /**
+     * Announces a message that another thread will send with `Fulfil`. A host that steps its
+     * frames by the clock waits for announced messages before each frame, so that a run goes
+     * the same way every time.
+     */
+    public static void Promise() {
+        promised.incrementAndGet();
+    }
+
+    /** Sends an announced message. */
+    public static void Fulfil(String objectName, String methodName, String message) {
+        try {
+            post(objectName, methodName, message);
+        } finally {
+            promised.decrementAndGet();
+        }
+    }
+
+    /** Messages announced and not yet sent. */
+    public static int Promised() {
+        return promised.get();
+    }
 
     /**
      * Queues a text message for a method of the scene object of that name. Callable from any
