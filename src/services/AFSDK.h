@@ -24,7 +24,7 @@ public:
                                 const TextMap& extraParams);
     static void handlePushNotification(const TextMap&) {}
     static void registerUninstall(const std::vector<std::uint8_t>&) {}
-    static void setShouldCollectDeviceName(bool) {}
+    static void setShouldCollectDeviceName(bool shouldCollectDeviceName) {}
     static void setCollectIMEI(bool shouldCollect);
     static void setCollectAndroidID(bool shouldCollect);
     static void createValidateInAppListener(const Text& aObject, const Text& callbackMethod,

@@ -1,6 +1,7 @@
 #include "services/AppLogSDK.h"
 
 #include "base/Error.h"
+#include "base/Services.h"
 #include "base/text/NumberText.h"
 #include "host/java/JavaObject.h"
 #include "host/platform/Log.h"
@@ -13,11 +14,29 @@ using Orrin::JavaClass;
 
 namespace {
 
+// The three class proxies, made at first use and kept for the run.
+struct AppLogState {
+    bool ready = false;
+    std::shared_ptr<JavaClass> TeaAgentClass;
+    std::shared_ptr<JavaClass> AppLogNewUtilsClass;
+    std::shared_ptr<JavaClass> EventUtilsClass;
+};
+
+AppLogState& Classes() {
+    auto& state = Orrin::Services::Get<AppLogState>();
+    if (!state.ready) {
+        state.ready = true;
+        state.TeaAgentClass = JavaClass::Find("com.ss.android.common.applog.TeaAgent");
+        state.AppLogNewUtilsClass = JavaClass::Find("com.ss.android.common.lib.AppLogNewUtils");
+        state.EventUtilsClass = JavaClass::Find("com.ss.android.common.lib.EventUtils");
+    }
+    return state;
+}
 std::shared_ptr<JavaClass> Agent() {
-    return JavaClass::Find("com.ss.android.common.applog.TeaAgent");
+    return Classes().TeaAgentClass;
 }
 std::shared_ptr<JavaClass> Events() {
-    return JavaClass::Find("com.ss.android.common.lib.EventUtils");
+    return Classes().EventUtilsClass;
 }
 
 std::string Trim(std::string text) {
@@ -85,14 +104,13 @@ void AppLogSDK::SetUserId(const Text& uid) {
 
 void AppLogSDK::TrackCustomEvent(const Text& key, const Text& value) {
     auto params = Orrin::JavaObject::New("org.json.JSONObject");
-    if (!params) {
+    if (!params || !Classes().AppLogNewUtilsClass) {
         return;
     }
     if (value && !value->empty()) {
         params->Call<std::shared_ptr<Orrin::JavaObject>>("put", *value, std::string());
     }
-    JavaClass::Find("com.ss.android.common.lib.AppLogNewUtils")
-        ->CallStatic<void>("onEventV3", key, params);
+    Classes().AppLogNewUtilsClass->CallStatic<void>("onEventV3", key, params);
 }
 
 void AppLogSDK::TrackRegister(const Text& method, bool issuccess) {

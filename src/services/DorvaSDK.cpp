@@ -15,8 +15,8 @@ namespace {
 
 struct SdkState {
     bool ready = false;
-    bool loggedOut = false;
-    JavaTarget plugin;
+    bool m_LoggedOut = false;
+    JavaTarget m_DorvaSDKPlugin;
     std::string noticeToken;
     Orrin::Event<VoidDelegate> onLogout, onWebClose, onSMSPayCancel;
     Orrin::Event<GetServerListDelegate> onGetServerList;
@@ -34,15 +34,15 @@ SdkState& State() {
     auto& state = Orrin::Services::Get<SdkState>();
     if (!state.ready) {
         state.ready = true;
-        state.loggedOut = false;
-        state.plugin = JavaClass::Find(DorvaSDK::kSdkClass);
+        state.m_LoggedOut = false;
+        state.m_DorvaSDKPlugin = JavaClass::Find(DorvaSDK::kSdkClass);
     }
     return state;
 }
 
 template <class R = void, class... A>
 R Sdk(const char* method, const A&... args) {
-    return DorvaSDKUtil::CallStaticOn<R>(State().plugin, method, args...);
+    return DorvaSDKUtil::CallStaticOn<R>(State().m_DorvaSDKPlugin, method, args...);
 }
 
 template <class R = void, class... A>
@@ -248,7 +248,7 @@ const std::string& DorvaSDK::noticeToken() {
 }
 
 void DorvaSDK::ClearLoggedOut() {
-    State().loggedOut = false;
+    State().m_LoggedOut = false;
 }
 
 // ---- Accounts and servers -----------------------------------------------------------------
@@ -261,7 +261,7 @@ void DorvaSDK::Login(bool guest, LoginSuccessDelegate onLoginSuccess, ErrorDeleg
     LoginGroup(std::move(onLoginSuccess), std::move(onLoginError));
     if (guest) {
         Sdk("LoginWithUUID");
-    } else if (!State().loggedOut) {
+    } else if (!State().m_LoggedOut) {
         Helper("LoginWithVQ");
     } else {
         Sdk("SwitchAccount");
@@ -293,7 +293,7 @@ void DorvaSDK::SwitchAccount(LoginSuccessDelegate onLoginSuccess, ErrorDelegate 
 
 void DorvaSDK::Logout(VoidDelegate onLogout) {
     AddDelegates({}, {}, std::move(onLogout), {}, {}, {}, {}, {}, {}, {}, {});
-    State().loggedOut = true;
+    State().m_LoggedOut = true;
     Sdk("Logout");
 }
 

@@ -25,7 +25,7 @@ constexpr const char* kActivityClass = "com.tavrin.lorvex.LorvexActivity";
 
 struct UtilState {
     bool ready = false;
-    JavaTarget tools;
+    JavaTarget m_DorvaToolsPlugin;
     JavaTarget player;
     JavaTarget activity;
     Orrin::Event<DorvaSDKUtil::LogDelegate> logCallback;
@@ -65,7 +65,7 @@ UtilState& State() {
                 OnLogMessage(state, text, type);
             });
         Orrin::Log::messageReceived().Add(state.hook);
-        state.tools = JavaClass::Find(DorvaSDKUtil::kToolsClass);
+        state.m_DorvaToolsPlugin = JavaClass::Find(DorvaSDKUtil::kToolsClass);
         state.player = JavaClass::Find(DorvaSDKUtil::kPlayerClass);
         if (state.player) {
             state.activity =
@@ -119,7 +119,7 @@ Orrin::Event<DorvaSDKUtil::LogDelegate>& DorvaSDKUtil::logCallback() {
     return State().logCallback;
 }
 const JavaTarget& DorvaSDKUtil::tools() {
-    return State().tools;
+    return State().m_DorvaToolsPlugin;
 }
 const JavaTarget& DorvaSDKUtil::activity() {
     return State().activity;

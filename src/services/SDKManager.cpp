@@ -25,7 +25,7 @@ namespace {
 
 struct ManagerState {
     SDKManager manager;
-    Orrin::Ref<Orrin::SceneObject> sdkObject;
+    Orrin::Ref<Orrin::SceneObject> m_SdkObject;
     Dorva::External::ReceiveUnhandledMessageDelegate exitHandler;
 };
 
@@ -86,7 +86,7 @@ SDKManager& SDKManager::instance() {
 }
 
 Orrin::SceneObject* SDKManager::sdkObject() {
-    return State().sdkObject.TryGet();
+    return State().m_SdkObject.TryGet();
 }
 
 void SDKManager::Init() {
@@ -95,7 +95,7 @@ void SDKManager::Init() {
     auto* object = new Orrin::SceneObject("DorvaSDK");
     object->AddComponent<Dorva::External::DorvaSDKReceiver>();
     Orrin::Object::DontDestroyOnLoad(object);
-    State().sdkObject = Orrin::Ref<Orrin::SceneObject>(object);
+    State().m_SdkObject = Orrin::Ref<Orrin::SceneObject>(object);
 }
 
 void SDKManager::Start() {

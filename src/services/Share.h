@@ -40,7 +40,7 @@ public:
     static bool isWXInstalled() { return false; }
     static void CallBackParms(const std::optional<std::string>&,
                               const std::optional<std::string>&) {}
-    void ThirdPluginsCallBack(const std::optional<std::string>&) {}
+    void ThirdPluginsCallBack(const std::optional<std::string>& callbackJson) {}
     bool OnMessage(std::string_view method, const std::string& text) override;
 };
 

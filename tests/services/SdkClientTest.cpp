@@ -161,3 +161,100 @@ TEST_F(SdkWithoutJavaTest, EveryJavaTargetIsAbsentAndLogCallbackStillWorks) {
 
 }  // namespace
 }  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class SdkCallsTest : public SdkClientTest {};
+
+// Each script statement makes exactly these Java calls, with these Java types.
+TEST_F(SdkCallsTest, ScriptCallsReachJavaWithTheirExactTypes) {
+    BootWithJava("notch=false\nmeta.AppLogId=1234\n");
+    struct Case {
+        const char* script;
+        const char* calls;
+    } cases[] = {
+        {"U.IsNotchSwitchOpen()", "ScreenDetector.HasNotch(Activity LorvexActivity)"},
+        {"U.IsCompanyWifi()", ""},
+        {"U.SetScreenBrightness(0.25)", "LorvexUtil.setScreenBrightness(String 0.25)"},
+        {"U.GetIMEI(); U.GetIMEI()",
+         "LorvexUtil.GetIMEI(Activity LorvexActivity)\nLorvexUtil.GetIMEI(Activity "
+         "LorvexActivity)"},
+        {"U.AddLocalNotification(3, 'Harvest', 60, 0)",
+         "DorvaTools.AddLocalNotification(int 3, String Harvest, long 60, long 0)"},
+        {"S.SubmitRoleInfo(6, 'r', 'n', '1', 5)",
+         "DorvaSDK.SubmitRoleInfo(String unknown, String r, String n, String 1, long 5, HashMap "
+         "{})"},
+        {"S.Purchase('p', 'n', 'o', 60, 3, 7, nil, nil, nil)",
+         "DorvaSDK.Purchase(String p, String n, int 60, int 7, String o)"},
+        {"S.ShowUserCenter()", "DorvaSDK.HasUserCenter()"},
+        {"S.Login(true, nil, nil)", "DorvaSDK.LoginWithUUID()"},
+        {"AppLogSDK.Init()",
+         "DorvaTools.GetPackageMetaData(String AppLogId)\nLorvexUtil.GetAppName(Activity "
+         "LorvexActivity)\nDorvaTools.GetPackageMetaData(String Tavrin.channel)\n"
+         "TeaConfigBuilder.create(Activity LorvexActivity)\nTeaConfigBuilder.setAppName(String "
+         "Dorva)\nTeaConfigBuilder.setChannel(String null)\nTeaConfigBuilder.setAid(int 1234)\n"
+         "TeaConfigBuilder.createTeaConfig()\nTeaAgent.init(TeaConfig TeaConfig{Dorva, null, "
+         "1234})\nDorvaTools.GetPackageMetaData(String "
+         "Tavrin.debugMode)\nTeaAgent.setDebug(boolean "
+         "false)"},
+        {"AppLogSDK.TrackCustomEvent('open_shop', 'vip')",
+         "AppLogNewUtils.onEventV3(String open_shop, JSONObject {\"vip\":\"\"})"},
+        {"AppLogSDK.TrackPurchase('t', 'n', 'i', 2, 'c', 'CNY', true, 600)",
+         "EventUtils.setPurchase(String t, String n, String i, int 2, String c, String CNY, "
+         "boolean true, int 600)"},
+        {"AFSDK.trackRichEvent('level_up', {level = 10, vip = true, rate = 0.5})",
+         "Attribution.trackRichEvent(String level_up, HashMap {level=10, rate=0.5, vip=True})"},
+        {"AFSDK.trackEvent('deviceLevel', '3')",
+         "Attribution.trackRichEvent(String deviceLevel, HashMap {3=})"},
+        {"AFSDK.init('key', '')", "Attribution.initSDK(String ***)"},
+        {"AFSDK.setShouldCollectDeviceName(true)", ""},
+        {"ChannelPlugins.InitVipCustomerService({uid = 1001, vip = 5})",
+         "ChannelPlugins.callPlugin(String "
+         "{\"callbackMethod\":\"VipCustomerSystemCallback\",\"gameObject\":\"LuaSvrProxy\","
+         "\"type\":\"VipCustomerServiceinit\"})\nChannelPlugins.callPlugin(String "
+         "{\"type\":\"VipCustomerServiceopen\",\"uid\":\"1001\",\"vip\":\"5\"})"},
+    };
+    Lua("U = Dorva.External.DorvaSDKUtil; S = Dorva.External.DorvaSDK");
+    for (const Case& c : cases) {
+        Lua(c.script);
+        EXPECT_EQ(Eval("javaCalls()"), c.calls) << c.script;
+    }
+    bool scheduled = false;
+    for (const std::string& line : lines()) {
+        scheduled =
+            scheduled ||
+            (line.find("[LocalNotification] Scheduling a new notification of Type: 3 at ") == 0 &&
+             line.find(" with Message: 'Harvest'.") != std::string::npos);
+    }
+    EXPECT_TRUE(scheduled);
+}
+
+TEST_F(SdkCallsTest, NumbersKeepTheirWidthsAndFailuresBecomeScriptErrors) {
+    BootWithJava("");
+    Lua("U = Dorva.External.DorvaSDKUtil");
+    // A script integer reaches Java as a long, a fraction as a double.
+    EXPECT_EQ(Eval("U.CallJavaStaticFunction('java.lang.Long', 'toString', 3)"), "3");
+    EXPECT_EQ(Eval("U.CallJavaStaticFunction('java.lang.Double', 'toString', 3.5)"), "3.5");
+    EXPECT_EQ(Eval("U.CallStaticIntDefault('java.lang.Integer', 'parseInt', '41', 5)"), "41");
+    EXPECT_NE(Eval("select(2, pcall(U.CallStaticInt, 'java.lang.Integer', 'parseInt', 'x'))")
+                  .find("java.lang.NumberFormatException"),
+              std::string::npos);
+    EXPECT_NE(Eval("select(2, pcall(U.CallJavaFunction, 'java.lang.String', 'length'))")
+                  .find("currentActivity"),
+              std::string::npos);
+    // A table key given twice as text sends nothing.
+    EXPECT_NE(Eval("select(2, pcall(AFSDK.trackRichEvent, 'e', {[1] = 'a', ['1'] = 'b'}))")
+                  .find("comes twice"),
+              std::string::npos);
+    EXPECT_NE(Eval("select(2, pcall(ChannelPlugins.InitVipCustomerService, {type = 'x'}))")
+                  .find("\"type\""),
+              std::string::npos);
+    EXPECT_EQ(Eval("javaCalls()"),
+              "ChannelPlugins.callPlugin(String "
+              "{\"callbackMethod\":\"VipCustomerSystemCallback\",\"gameObject\":\"LuaSvrProxy\","
+              "\"type\":\"VipCustomerServiceinit\"})");
+}
+
+}  // namespace
+}  // namespace Dorva
