@@ -45,7 +45,8 @@ struct Host {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Host host;
+    // One host for the whole run, never torn down: the process ends with it.
+    static Host& host = *new Host;
     std::string message(reinterpret_cast<const char*>(data), size);
     try {
         host.receiver->OnMessageReceived(message);

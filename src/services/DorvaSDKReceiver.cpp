@@ -182,7 +182,13 @@ bool DorvaSDKReceiver::OnMessage(std::string_view method, const std::string& tex
     if (method != "OnMessageReceived") {
         return false;
     }
-    OnMessageReceived(text);
+    // A message that does not read is reported as the delivery reports a failing handler, and
+    // still counts as received.
+    try {
+        OnMessageReceived(text);
+    } catch (const Orrin::Error& error) {
+        Orrin::Log::Exception(error, "DorvaSDK.OnMessageReceived");
+    }
     return true;
 }
 
