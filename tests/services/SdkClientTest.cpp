@@ -243,6 +243,13 @@ TEST_F(SdkCallsTest, NumbersKeepTheirWidthsAndFailuresBecomeScriptErrors) {
     EXPECT_NE(Eval("select(2, pcall(U.CallJavaFunction, 'java.lang.String', 'length'))")
                   .find("currentActivity"),
               std::string::npos);
+    // Scripts hold Java objects and classes too.
+    Lua(R"(local list = Orrin.JavaObject('java.util.ArrayList')
+           list:Call('add', 'x')
+           sb = Orrin.JavaObject('java.lang.StringBuilder', 'Drake ')
+           sb:Call('append', '🐉'))");
+    EXPECT_EQ(Eval("sb:ToString()"), "Drake 🐉");
+    EXPECT_EQ(Eval("tostring(Orrin.JavaClass('java.lang.Math') ~= nil)"), "true");
     // A table key given twice as text sends nothing.
     EXPECT_NE(Eval("select(2, pcall(AFSDK.trackRichEvent, 'e', {[1] = 'a', ['1'] = 'b'}))")
                   .find("comes twice"),

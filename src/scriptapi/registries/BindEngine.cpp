@@ -30,6 +30,8 @@
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEvent.h"
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEventBase.h"
 #include "scriptapi/bindings/render/RenderBindings.h"
+#include "scriptapi/bindings/services/Lua_Orrin_JavaClass.h"
+#include "scriptapi/bindings/services/Lua_Orrin_JavaObject.h"
 
 namespace Dorva {
 
@@ -46,6 +48,9 @@ std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
         &Lua_Orrin_SceneObject::reg,
         &Lua_Orrin_Transform::reg,
         &Lua_Orrin_Space::reg,
+        // The Java bridge: object proxies, then class proxies.
+        &Lua_Orrin_JavaObject::reg,
+        &Lua_Orrin_JavaClass::reg,
         // Application, device and input.
         &Lua_Orrin_Application::reg,
         &Lua_Orrin_Screen::reg,
