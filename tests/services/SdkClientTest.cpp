@@ -250,6 +250,8 @@ TEST_F(SdkCallsTest, NumbersKeepTheirWidthsAndFailuresBecomeScriptErrors) {
            sb:Call('append', '🐉'))");
     EXPECT_EQ(Eval("sb:ToString()"), "Drake 🐉");
     EXPECT_EQ(Eval("tostring(Orrin.JavaClass('java.lang.Math') ~= nil)"), "true");
+    EXPECT_EQ(Eval("ChannelKeys.GameObject .. ' ' .. ChannelKeys.CallbackMethod"),
+              "gameObject callbackMethod");
     // A table key given twice as text sends nothing.
     EXPECT_NE(Eval("select(2, pcall(AFSDK.trackRichEvent, 'e', {[1] = 'a', ['1'] = 'b'}))")
                   .find("comes twice"),

@@ -15,6 +15,7 @@
 #include "scriptapi/bindings/library/Lua_System_DateTime.h"
 #include "scriptapi/bindings/services/Lua_AFSDK.h"
 #include "scriptapi/bindings/services/Lua_AppLogSDK.h"
+#include "scriptapi/bindings/services/Lua_ChannelKeys.h"
 #include "scriptapi/bindings/services/Lua_ChannelPlugins.h"
 #include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK.h"
 #include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDKUtil.h"
@@ -52,6 +53,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_GameObjectUtil::reg,
         // Attribution, the channel plugin calls, analytics and local notifications.
         &Lua_AFSDK::reg,
+        &Lua_ChannelKeys::reg,
         &Lua_ChannelPlugins::reg,
         &Lua_AppLogSDK::reg,
         &Lua_LocalPushNotification::reg,
