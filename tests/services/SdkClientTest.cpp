@@ -97,6 +97,33 @@ TEST_F(SdkClientTest, LoginRetriesOneEmptyServerListThenStartsTheGame) {
     EXPECT_EQ(Eval("javaCalls()"), "DorvaSDK.Logout()\nDorvaSDK.SwitchAccount()");
 }
 
+TEST_F(SdkClientTest, TwoEmptyServerListsReportAnErrorAndLoginErrorsPassTheirCode) {
+    BootWithJava("servers.emptyFirst=3\n");
+    Lua("Dorva.External.DorvaSDK.Login(true, nil, nil)");
+    ExpectLogged("ParseServerList");
+    ExpectLogged("ParseServerList");
+    WaitFor("#calls >= 2");
+    EXPECT_EQ(Calls(),
+              "SetVQ,sso-desktop,person-desktop,player,10001,desktop|"
+              "OnLoginError,string,999,no server list");
+    // The counter went back to 0: the next empty list is asked for again.
+    Lua("calls = {}; javaCalls(); Dorva.External.DorvaSDK.Login(true, nil, nil)");
+    ExpectLogged("ParseServerList");
+    ExpectLogged("ParseServerList");
+    ExpectLogged("contatain roleInfo : False");
+    ExpectLogged("contatain roleInfo : False");
+    WaitFor("#calls >= 3");
+    EXPECT_EQ(Calls().substr(Calls().size() - 10), "|StartGame");
+    EXPECT_EQ(Eval("select(2, javaCalls():gsub('GetServerList', ''))"), "2");
+}
+
+TEST_F(SdkClientTest, ALoginErrorReachesTheScriptsWithItsCodeAsANumber) {
+    BootWithJava("login.errorCode=5\nlogin.errorMessage=x\n");
+    Lua("Dorva.External.DorvaSDK.Login(nil, nil)");
+    WaitFor("#calls >= 1");
+    EXPECT_EQ(Calls(), "OnLoginError,integer,5,x");
+}
+
 TEST_F(SdkClientTest, ReportsAndNotificationsArriveWithTheirJavaTypes) {
     BootWithJava("");
     Lua(R"(Dorva.External.DorvaSDK.SubmitRoleInfo(3, 'r1', 'Drake 🐉', '12', 1700000000,
