@@ -87,13 +87,6 @@ Orrin::JavaOptions JavaOptionsFor(const GameManifest& manifest, const PlayOption
     }
     java.gameFolder = fs::absolute(game).string();
     java.dataFolder = options.dataFolder;
-    // Options of the machine for checks in tests ("-Xcheck:jni"), blank-separated.
-    if (const char* extra = std::getenv("DORVA_JAVA_OPTIONS")) {
-        std::istringstream words(extra);
-        for (std::string word; words >> word;) {
-            java.machineOptions.push_back(word);
-        }
-    }
     return java;
 }
 

@@ -14,8 +14,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace Orrin {
@@ -81,6 +83,13 @@ JavaVM* LoadMachine(const std::vector<std::string>& machineOptions) {
     std::vector<std::string> texts = {"-Djava.class.path=", "-Xrs", "-XX:-UsePerfData",
                                       "-XX:+UseSerialGC", "-Xss1m"};
     texts.insert(texts.end(), machineOptions.begin(), machineOptions.end());
+    // Options for checks and experiments ("-Xcheck:jni"), blank-separated.
+    if (const char* extra = std::getenv("DORVA_JAVA_OPTIONS")) {
+        std::istringstream words(extra);
+        for (std::string word; words >> word;) {
+            texts.push_back(word);
+        }
+    }
     std::vector<JavaVMOption> options(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         options[i].optionString = texts[i].data();
