@@ -35,7 +35,7 @@ SdkState& State() {
     if (!state.ready) {
         state.ready = true;
         state.m_LoggedOut = false;
-        state.m_DorvaSDKPlugin = JavaClass::Find(DorvaSDK::kSdkClass);
+        state.m_DorvaSDKPlugin = FindOnce(DorvaSDK::kSdkClass);
     }
     return state;
 }

@@ -56,6 +56,22 @@ void OnLogMessage(UtilState& state, const std::string& text, Orrin::LogType type
     state.logCallback.Raise(text, std::string(), static_cast<int>(type));
 }
 
+}  // namespace
+
+JavaTarget FindOnce(const char* className) {
+    // A class the game's class path lacks leaves its target absent for the run; it is reported
+    // once here instead of failing every later call.
+    try {
+        return JavaClass::Find(className);
+    } catch (const Orrin::Error& error) {
+        Orrin::Log::Error(
+            fmt::format("Java class {} is not there: {}", className, error.message()));
+        return nullptr;
+    }
+}
+
+namespace {
+
 UtilState& State() {
     auto& state = Orrin::Services::Get<UtilState>();
     if (!state.ready) {
@@ -65,7 +81,7 @@ UtilState& State() {
                 OnLogMessage(state, text, type);
             });
         Orrin::Log::messageReceived().Add(state.hook);
-        state.m_DorvaToolsPlugin = JavaClass::Find(DorvaSDKUtil::kToolsClass);
+        state.m_DorvaToolsPlugin = FindOnce(DorvaSDKUtil::kToolsClass);
         state.player = JavaClass::Find(DorvaSDKUtil::kPlayerClass);
         if (state.player) {
             state.activity =

@@ -145,4 +145,8 @@ public:
     static JavaTarget CurrentActivity(const std::string& className = kPlayerClass);
 };
 
+/// The class proxy kept for the run: null when Java is absent or the class is not there (which
+/// is logged once).
+JavaTarget FindOnce(const char* className);
+
 }  // namespace Dorva::External
