@@ -304,6 +304,11 @@ bool MachineLoaded() {
 }
 
 JNIEnv& Env() {
+    // A thread's environment stays valid while it is attached, which is until it ends.
+    thread_local JNIEnv* t_env = nullptr;
+    if (t_env != nullptr) {
+        return *t_env;
+    }
     JavaVM* vm = TheMachine().vm;
     if (vm == nullptr) {
         ThrowAbsent();
@@ -318,6 +323,7 @@ JNIEnv& Env() {
     } else if (status != JNI_OK) {
         Throw(ErrorKind::InvalidOperation, "the Java machine refuses this thread");
     }
+    t_env = env;
     return *env;
 }
 

@@ -330,8 +330,48 @@ JavaMember ResolveField(JNIEnv& env, jclass cls, std::string_view className, std
     return member;
 }
 
-// The argument in the form its parameter takes; references made here are local.
-jvalue Pass(JNIEnv& env, const Value& v, const JavaSlot& slot) {
+// The local references a call makes for its arguments, deleted when it is done.
+class Locals {
+public:
+    explicit Locals(JNIEnv& env) : m_env(env) {}
+    /// Frees nothing itself: for calls inside a local frame.
+    struct InFrame {};
+    Locals(JNIEnv& env, InFrame) : m_env(env), m_free(false) {}
+    ~Locals() {
+        if (!m_free) {
+            return;
+        }
+        for (int i = 0; i < m_count; ++i) {
+            m_env.DeleteLocalRef(m_items[i]);
+        }
+        for (jobject item : m_more) {
+            m_env.DeleteLocalRef(item);
+        }
+    }
+    Locals(const Locals&) = delete;
+    Locals& operator=(const Locals&) = delete;
+    jobject Add(jobject local) {
+        if (!m_free) {
+            return local;
+        }
+        if (m_count < 8) {
+            m_items[m_count++] = local;
+        } else {
+            m_more.push_back(local);
+        }
+        return local;
+    }
+
+private:
+    JNIEnv& m_env;
+    jobject m_items[8] = {};
+    int m_count = 0;
+    std::vector<jobject> m_more;
+    bool m_free = true;
+};
+
+// The argument in the form its parameter takes; references made here go to `locals`.
+jvalue Pass(JNIEnv& env, const Value& v, const JavaSlot& slot, Locals& locals) {
     const Jni::Core& core = Jni::CoreOf(env);
     jvalue out{};
     switch (slot.letter) {
@@ -534,8 +574,9 @@ std::shared_ptr<JavaObject> JavaObject::New(std::string_view className, const Ja
                                  KindsOf(args), JavaType::Void);
     std::vector<jvalue> values;
     values.reserve(args.size());
+    Locals locals(env);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        values.push_back(Pass(env, args[i], member.params[i]));
+        values.push_back(Pass(env, args[i], member.params[i], locals));
     }
     jobject made = env.NewObjectA(cls, member.method, values.data());
     Jni::ThrowPending(env);
@@ -578,7 +619,9 @@ Value JavaObject::Invoke(std::string_view name, bool isStatic, JavaType result,
     if (!m_cache) {
         m_cache = std::make_unique<Cache>();
     }
+    // The frame frees every local reference of the call at once, also on failure.
     Jni::LocalFrame frame(env, 8 + 2 * static_cast<int>(args.size()));
+    Locals locals(env, Locals::InFrame{});
     auto object = static_cast<jobject>(m_ref);
     // Static calls on a class proxy go to that class; on an object proxy to its class.
     bool onClass = isClass() && isStatic;
@@ -587,7 +630,7 @@ Value JavaObject::Invoke(std::string_view name, bool isStatic, JavaType result,
     const JavaMember* found = m_cache->Find(name, kinds, result, isStatic, false);
     if (found == nullptr) {
         if (cls == nullptr) {
-            cls = env.GetObjectClass(object);
+            cls = static_cast<jclass>(locals.Add(env.GetObjectClass(object)));
         }
         JavaMember member =
             Resolved(env, cls, className(), name, isStatic, false, args, kinds, result);
@@ -596,7 +639,7 @@ Value JavaObject::Invoke(std::string_view name, bool isStatic, JavaType result,
     }
     const JavaMember& member = *found;
     if (isStatic && cls == nullptr) {
-        cls = env.GetObjectClass(object);
+        cls = static_cast<jclass>(locals.Add(env.GetObjectClass(object)));
     }
     jvalue inline_values[8];
     std::vector<jvalue> more;
@@ -606,7 +649,7 @@ Value JavaObject::Invoke(std::string_view name, bool isStatic, JavaType result,
         values = more.data();
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
-        values[i] = Pass(env, args[i], member.params[i]);
+        values[i] = Pass(env, args[i], member.params[i], locals);
     }
     Value out;
     jmethodID id = member.method;
@@ -688,7 +731,8 @@ Value JavaObject::Access(std::string_view name, bool isStatic, const Value* writ
     const JavaMember& member = *found;
     jfieldID id = member.field;
     if (write != nullptr) {
-        jvalue v = Pass(env, *write, member.params[0]);
+        Locals locals(env);
+        jvalue v = Pass(env, *write, member.params[0], locals);
         switch (member.params[0].letter) {
             case 'Z':
                 isStatic ? env.SetStaticBooleanField(cls, id, v.z)
