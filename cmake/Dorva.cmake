@@ -60,3 +60,23 @@ function(dorva_add_subdirectories)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# dorva_java_jar(TARGET JAR file SOURCES ... [CLASSPATH dir]): compiles Java sources into a jar.
+function(dorva_java_jar target)
+    cmake_parse_arguments(ARG "" "JAR;CLASSPATH" "SOURCES" ${ARGN})
+    set(classes ${CMAKE_CURRENT_BINARY_DIR}/${target}_classes)
+    set(classpath_args)
+    if(ARG_CLASSPATH)
+        set(classpath_args -classpath ${ARG_CLASSPATH})
+    endif()
+    add_custom_command(
+        OUTPUT ${ARG_JAR}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${classes}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${classes}
+        COMMAND ${Java_JAVAC_EXECUTABLE} --release 11 -nowarn -encoding UTF-8 ${classpath_args}
+                -d ${classes} ${ARG_SOURCES}
+        COMMAND ${Java_JAR_EXECUTABLE} --create --file ${ARG_JAR} -C ${classes} .
+        DEPENDS ${ARG_SOURCES}
+        COMMENT "Building ${ARG_JAR}")
+    add_custom_target(${target} ALL DEPENDS ${ARG_JAR})
+endfunction()

@@ -24,3 +24,5 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale
                   libswresample)
 find_package(TinyGLTF REQUIRED)
+# The Java compiler and archiver, for the host's own Java class and the desktop stand-ins.
+find_package(Java COMPONENTS Development)

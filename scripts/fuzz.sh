@@ -25,6 +25,11 @@ seed() {
         fuzz_proto_reader)
             printf '\010\226\001\022\007testing\030\377\377\377\377\377\377\377\377\377\001' >"$corpus/message"
             printf '\055\000\000\200\077\061\000\000\000\000\000\000\360\077' >"$corpus/fixed" ;;
+        fuzz_sdk_message)
+            printf '{"op":"LoginSuccess","vqsso":"s","vqperson":"p","userName":"u","userId":"1"}' >"$corpus/login"
+            printf '{"op":"GetServerList","serverList":"{\\"servers\\":[{\\"id\\":1,\\"is_recommend\\":1}]}"}' >"$corpus/servers"
+            printf '{"op":"LoginError","retCode":12.5,"retMsg":"x"}' >"$corpus/error"
+            printf '{"op":"PurchaseSuccess","money":"6"}' >"$corpus/purchase" ;;
         fuzz_byte_stream)
             printf '\020\000\012\001\005\002\003\004\001\003\002' >"$corpus/ops" ;;
         fuzz_sound_bank)

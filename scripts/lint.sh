@@ -11,6 +11,9 @@ python3 scripts/floors.py src
 echo "lint: headers"
 flags=$(pkg-config --cflags lua5.3-c++ sdl2 freetype2 icu-uc bullet-float64 openal sndfile \
     libavformat libavcodec libswscale libswresample)
+# The Java bridge's own headers see the JDK's.
+jdk=/usr/lib/jvm/default-java/include
+flags="$flags -I$jdk -I$jdk/linux"
 check_header() {
     echo "#include \"${1#src/}\"" | g++ -std=c++20 -fsyntax-only -Wall -Werror -Isrc $flags -x c++ - \
         || { echo "lint: $1 does not compile alone"; return 255; }

@@ -18,6 +18,7 @@
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
 #include "host/cameras/CameraTypes.h"
+#include "host/java/Java.h"
 #include "host/models/ModelReader.h"
 #include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
@@ -38,10 +39,15 @@
 #include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
 #include "host/ui/UITypes.h"
+#include "host/web/WebRequests.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
 #include "presentation/effects/EffectHost.h"
+#include "services/DorvaSDK.h"
+#include "services/DorvaSDKUtil.h"
+#include "services/LocalPushNotification.h"
+#include "services/SDKManager.h"
 #include "ui/views/ViewTypes.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
@@ -52,6 +58,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Dorva {
@@ -103,6 +110,34 @@ void DefineLayers(const GameManifest& manifest) {
     }
     Orrin::SortingLayer::Define({"Default", "UIEffect", "HighUI", "Topmost", "Guide", "Max"});
 }
+// Where the program lies: relative Java class path entries not in the game folder are found
+// there (the build puts the desktop stand-ins next to it).
+fs::path ProgramFolder() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : self.parent_path();
+}
+
+Orrin::JavaOptions JavaOptionsFor(const GameManifest& manifest, const PlayOptions& options) {
+    Orrin::JavaOptions java;
+    fs::path game = options.game;
+    for (const std::string& entry : manifest.javaClasses) {
+        fs::path path = entry;
+        std::error_code error;
+        if (path.is_relative()) {
+            path = fs::exists(game / path, error) ? game / path : ProgramFolder() / path;
+        }
+        java.classPath.push_back(path.string());
+    }
+    java.activityClass = manifest.javaActivity;
+    if (!manifest.javaSettings.empty()) {
+        java.settingsPath = (game / manifest.javaSettings).string();
+    }
+    java.gameFolder = fs::absolute(game).string();
+    java.dataFolder = options.dataFolder;
+    return java;
+}
+
 }  // namespace
 
 Client::Client(PlayOptions options) : m_options(std::move(options)) {
@@ -169,6 +204,16 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setProductName(m_manifest.productName);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
+    // Java runs only for a game that names its classes; without it every Java target is absent.
+    if (!m_manifest.javaClasses.empty()) {
+        try {
+            Orrin::Java::Start(JavaOptionsFor(m_manifest, m_options), world);
+        } catch (const Orrin::Error& error) {
+            Orrin::Log::Error("Java does not start: " + error.message());
+        }
+    }
+    // Web requests advance with the messages, before the frame's hooks see them.
+    world.Install(Orrin::Phase::Messages, 0, [] { Orrin::WebRequests::Poll(); });
     // The host's layers add their per-frame work.
     if (!m_options.headless) {
         Orrin::AudioMixer::Current().setOutput(Orrin::AudioOutput::System);
@@ -235,6 +280,20 @@ void Client::StartScripts() {
                                return text->bytes();
                            });
     DorvaLua::SetRegistries(&ScriptRegistries);
+    // The SDK joins the start-up: its message object before the entry module, its handlers
+    // after it, and the channel from the package's meta-data.
+    LuaManager::Hooks hooks;
+    hooks.sdkInit = [] { SDKManager::Init(); };
+    hooks.sdkStart = [] { SDKManager::Start(); };
+    hooks.metaData = [](const std::string& key) {
+        return External::DorvaSDKUtil::GetPackageMetaData(key).value_or("");
+    };
+    LuaManager::SetHooks(std::move(hooks));
+    if (auto token = m_manifest.keys.find("purchaseNotice"); token != m_manifest.keys.end()) {
+        External::DorvaSDK::SetNoticeToken(token->second);
+    }
+    External::LocalPushNotification::SetRoutineHost(
+        []() -> Orrin::ScriptComponent* { return Game::Instance(); });
     LuaManager::SetScriptKey(m_manifest.scriptKey);
 
     // The framework's services live on its hidden object "__DORVA__".
@@ -271,6 +330,13 @@ bool Client::RunFrame() {
         return false;
     }
     Orrin::PlatformSession::BeginFrame();
+    if (m_options.headless && Orrin::Java::available()) {
+        // Answers the Java side has promised arrive before the frame, so that a headless run
+        // goes the same way every time.
+        if (!Orrin::Java::Settle(5.0)) {
+            Orrin::Log::Warning("Java: a promised message did not come within 5 s");
+        }
+    }
     Orrin::FrameTimes times;
     times.deltaTime = Orrin::Time::deltaTime();
     times.unscaledDeltaTime = Orrin::Time::unscaledDeltaTime();

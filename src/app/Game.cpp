@@ -14,6 +14,9 @@
 #include "host/video/FullScreenMovie.h"
 #include "presentation/audio/SoundMgr.h"
 #include "presentation/render/ResolutionManager.h"
+#include "services/AFSDK.h"
+#include "services/DorvaSDK.h"
+#include "services/DorvaSDKUtil.h"
 
 namespace Dorva {
 
@@ -37,6 +40,10 @@ Game* Game::Instance() {
 
 void Game::Awake() {
     State().instance = this;
+    // The package name is the attribution plugin's application id.
+    if (auto name = External::DorvaSDKUtil::GetPackageName()) {
+        AFSDK::setAppID(name);
+    }
 }
 
 void Game::Start() {
@@ -65,8 +72,15 @@ void Game::OnBackKey() {
         Orrin::Value result = DorvaLua::CallMethod(backKeys, "OnClickBackKey");
         handled = result.kind() == Orrin::ValueKind::Bool ? result.AsBool() : !result.isNil();
     }
-    if (!handled) {
-        // The SDK's exit dialog; without the SDK the back key quits.
+    if (handled) {
+        return;
+    }
+    // The SDK's exit dialog answers with "OnApplicationExit"; without the SDK the key quits.
+    if (Orrin::JavaClass::Find(External::DorvaSDK::kSdkClass)) {
+        External::DorvaSDK::Android::Exit(std::string("Exit"),
+                                          std::string("Do you want to leave the game?"),
+                                          std::string("OK"), std::string("Cancel"));
+    } else {
         Orrin::Application::Quit(0);
     }
 }

@@ -103,10 +103,14 @@ GameManifest GameManifest::Read(const std::string& folder) {
             manifest.bundles = Texts(value, file, key);
         } else if (key == "javaClasses") {
             manifest.javaClasses = Texts(value, file, key);
+        } else if (key == "javaActivity") {
+            manifest.javaActivity = Text(value, file, key);
+        } else if (key == "javaSettings") {
+            manifest.javaSettings = Text(value, file, key);
         } else {
             Fail(file, key,
                  "unknown field (known: package, version, productName, metaData, keys, "
-                 "layers, tags, firstScene, bundles, javaClasses)");
+                 "layers, tags, firstScene, bundles, javaClasses, javaActivity, javaSettings)");
         }
     }
     if (auto script = manifest.keys.find("script"); script != manifest.keys.end()) {

@@ -21,7 +21,13 @@ struct GameManifest {
     std::vector<std::string> tags;
     std::string firstScene;
     std::vector<std::string> bundles;
+    /// The Java class path (jar files or class folders): relative entries are looked up in the
+    /// game folder, then next to the program. Java starts only when it names something.
     std::vector<std::string> javaClasses;
+    /// The class whose instance is the current activity; the settings file the Java side
+    /// answers from (relative to the game folder).
+    std::string javaActivity;
+    std::string javaSettings;
 
     /// Reads `folder`/game.json; a missing file gives the defaults. Throws a `Format` error
     /// naming the file, the field and what was expected.

@@ -56,3 +56,6 @@ ControlsScreen = require("Sample.ControlsScreen").Open()
 
 -- The screens over the scene.
 require("SampleViews").Start()
+
+-- The SDK's account road, against the desktop stand-ins of the Java side.
+require("SdkTour")

@@ -29,6 +29,20 @@
 #include "scriptapi/bindings/presentation/Lua_MP_Storm.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAccelerator.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAutoFinish.h"
+#include "scriptapi/bindings/services/Lua_AFSDK.h"
+#include "scriptapi/bindings/services/Lua_AppLogSDK.h"
+#include "scriptapi/bindings/services/Lua_ChannelKeys.h"
+#include "scriptapi/bindings/services/Lua_ChannelPlugins.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDKUtil.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK_Server.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK_ServerRoleInfo.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ErrorCode.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ShareContent.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_SharePlatform.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ShareType.h"
+#include "scriptapi/bindings/services/Lua_Dorva_External_ShareWrapper.h"
+#include "scriptapi/bindings/services/Lua_LocalPushNotification.h"
 #include "scriptapi/bindings/tweening/Lua_DorvaTween.h"
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Ease.h"
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_LoopType.h"
@@ -71,6 +85,16 @@ namespace Dorva {
 // The system's classes join this list, in their places, as they come to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
+        // Sharing, the SDK facade with its records, and the Java call bridge.
+        &Lua_Dorva_External_ShareWrapper::reg,
+        &Lua_Dorva_External_ShareContent::reg,
+        &Lua_Dorva_External_ErrorCode::reg,
+        &Lua_Dorva_External_ShareType::reg,
+        &Lua_Dorva_External_SharePlatform::reg,
+        &Lua_Dorva_External_DorvaSDK::reg,
+        &Lua_Dorva_External_DorvaSDK_Server::reg,
+        &Lua_Dorva_External_DorvaSDK_ServerRoleInfo::reg,
+        &Lua_Dorva_External_DorvaSDKUtil::reg,
         // The tween facade with its enumerations and pooled handles, bases first.
         &Lua_Dorva_Tweening_Ease::reg,
         &Lua_DorvaTween::reg,
@@ -137,6 +161,12 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         // The language-file localisation.
         &Lua_Localization::reg,
         &Lua_Dorva_LayerUtil::reg,
+        // Attribution, the channel plugin calls, analytics and local notifications.
+        &Lua_AFSDK::reg,
+        &Lua_ChannelKeys::reg,
+        &Lua_ChannelPlugins::reg,
+        &Lua_AppLogSDK::reg,
+        &Lua_LocalPushNotification::reg,
         // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
         // The effect manager and the particle components.

@@ -33,6 +33,8 @@
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEvent.h"
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEventBase.h"
 #include "scriptapi/bindings/render/RenderBindings.h"
+#include "scriptapi/bindings/services/Lua_Orrin_JavaClass.h"
+#include "scriptapi/bindings/services/Lua_Orrin_JavaObject.h"
 #include "scriptapi/bindings/ui/EngineListed.h"
 
 namespace Dorva {
@@ -53,6 +55,9 @@ std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
         &Lua_Orrin_RectTransform_Axis::reg,
         &Lua_Orrin_RectTransform_Edge::reg,
         &Lua_Orrin_Space::reg,
+        // The Java bridge: object proxies, then class proxies.
+        &Lua_Orrin_JavaObject::reg,
+        &Lua_Orrin_JavaClass::reg,
         // Application, device and input.
         &Lua_Orrin_Application::reg,
         &Lua_Orrin_Screen::reg,

@@ -1,0 +1,11 @@
+#pragma once
+
+struct lua_State;
+
+namespace Dorva {
+
+struct Lua_Dorva_External_ShareWrapper {
+    static void reg(lua_State* state);
+};
+
+}  // namespace Dorva
