@@ -5,10 +5,15 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
+#include "core/codecs/JSON.h"
 #include "core/framework/DorvaHelper.h"
+#include "core/net/HelpHttp.h"
+#include "core/net/Sock.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "core/storage/DataFolders.h"
+#include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
 #include "host/audio/AudioMixer.h"
 #include "host/models/ModelReader.h"
@@ -24,6 +29,7 @@
 #include "host/render/Graphics.h"
 #include "host/render/ScreenCapture.h"
 #include "host/tween/Tweens.h"
+#include "host/web/WebRequests.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
@@ -106,6 +112,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     platform.deviceFile = m_options.deviceFile;
     platform.inputFile = m_options.inputFile;
     Orrin::PlatformSession::Start(platform);
+    DataFolders::SetPersistentDataPath(platform.dataFolder);
+    DataFolders::SetStreamingAssetsPath(platform.streamingAssetsFolder);
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
@@ -134,6 +142,11 @@ void Client::Start(const std::function<void()>& hostReady) {
     world.Install(Orrin::Phase::FixedStep, -100, [] {
         Orrin::Tweens::Update(Orrin::UpdateType::Fixed, Orrin::Time::fixedDeltaTime(),
                               Orrin::Time::fixedDeltaTime());
+    });
+    // Sockets and web requests answer on the main thread, before the script tick.
+    world.Install(Orrin::Phase::Update, -90, [] {
+        Sock::PollAll();
+        Orrin::WebRequests::Poll();
     });
     Orrin::Application::pauseChanged().Add(Orrin::PauseChanged([&world](bool paused) {
         world.Broadcast([paused](Orrin::Component& c) { c.OnApplicationPause(paused); });
@@ -186,6 +199,13 @@ void Client::StartScripts() {
         return *DorvaHelper::hostObject();
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
+    HelpHttp::SetJsonCodec({[](std::string_view text) { return JSON::Parse(text); },
+                            [](const Orrin::Value& value) { return JSON::Stringify(value); }});
+    TimeUtil::SetTimeScaleHook({[](float scale, float fixedDeltaTime) {
+                                    Orrin::Time::setTimeScale(scale);
+                                    Orrin::Time::setFixedDeltaTime(fixedDeltaTime);
+                                },
+                                [] { return Orrin::Time::targetFrameRate(); }});
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
 
     // The default first scene: "DontDestroy" carries the start-up component.
