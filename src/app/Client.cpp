@@ -1,11 +1,13 @@
 #include "app/Client.h"
 
 #include "app/Game.h"
+#include "app/Packing.h"
 #include "app/Registries.h"
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
 #include "core/codecs/JSON.h"
+#include "core/assets/Assets.h"
 #include "core/framework/DorvaHelper.h"
 #include "core/net/HelpHttp.h"
 #include "core/net/Sock.h"
@@ -15,6 +17,8 @@
 #include "core/storage/DataFolders.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
+#include "host/assets/Resources.h"
+#include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
 #include "host/models/ModelReader.h"
 #include "host/object/SceneObject.h"
@@ -37,8 +41,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Dorva {
 
@@ -49,25 +51,11 @@ struct Client::Scope {
     Orrin::Services::Scope scope;
 };
 
-namespace {
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-}  // namespace
-
 Client::Client(PlayOptions options) : m_options(std::move(options)) {
     std::error_code error;
     if (m_options.game.empty() || !fs::is_directory(m_options.game, error)) {
         Orrin::Throw(Orrin::ErrorKind::IO,
-                     fmt::format("{}: not a game folder",
+                     fmt::format("{}: not a game folder or package",
                                  m_options.game.empty() ? "(none)" : m_options.game));
     }
     if (m_options.width <= 0 || m_options.height <= 0 || m_options.width > 16384 ||
@@ -77,14 +65,23 @@ Client::Client(PlayOptions options) : m_options(std::move(options)) {
                                  m_options.width, m_options.height));
     }
     m_manifest = GameManifest::Read(m_options.game);
-    fs::path entry = fs::path(m_options.game) / "Resources" / "Launch" / "PreLauncher.lua";
-    if (!fs::is_regular_file(entry, error)) {
-        Orrin::Throw(Orrin::ErrorKind::IO,
-                     fmt::format("{}: the game has no entry module", entry.string()));
+    const bool package = IsPackage(m_options.game);
+    if (!package) {
+        fs::path entry = fs::path(m_options.game) / "Resources" / "Launch" / "PreLauncher.lua";
+        if (!fs::is_regular_file(entry, error)) {
+            Orrin::Throw(Orrin::ErrorKind::IO,
+                         fmt::format("{}: the game has no entry module", entry.string()));
+        }
     }
     if (m_options.dataFolder.empty()) {
         m_options.dataFolder =
             (fs::temp_directory_path() / ("dorva-" + m_manifest.packageName)).string();
+    }
+    // A game folder is packed first, into its data folder, so that there is one loading path;
+    // a second start repacks only what changed.
+    m_package = package ? fs::path(m_options.game) : fs::path(m_options.dataFolder) / "Package";
+    if (!package) {
+        PackFolder(m_options.game, m_package);
     }
 }
 
@@ -107,13 +104,14 @@ void Client::Start(const std::function<void()>& hostReady) {
     platform.height = m_options.height;
     platform.title = m_manifest.productName;
     platform.dataFolder = m_options.dataFolder;
-    platform.gameFolder = m_options.game;
-    platform.streamingAssetsFolder = (fs::path(m_options.game) / "StreamingAssets").string();
+    platform.gameFolder = m_package.string();
+    platform.streamingAssetsFolder = m_package.string();
     platform.deviceFile = m_options.deviceFile;
     platform.inputFile = m_options.inputFile;
     Orrin::PlatformSession::Start(platform);
     DataFolders::SetPersistentDataPath(platform.dataFolder);
     DataFolders::SetStreamingAssetsPath(platform.streamingAssetsFolder);
+    Orrin::Resources::Mount(m_package / "Resources.awb");
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
@@ -163,33 +161,15 @@ void Client::Start(const std::function<void()>& hostReady) {
 }
 
 void Client::StartScripts() {
-    fs::path game = m_options.game;
-    auto readUnder = [game](const fs::path& root) {
-        return [game, root](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-            if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
-                return std::nullopt;
-            }
-            auto bytes = ReadFile(game / root / path);
-            if (!bytes) {
-                return std::nullopt;
-            }
-            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
-        };
-    };
-    // Until the game is packed, its catalogue is its folder: "Lua/A/B.lua.bytes" is the
-    // module file Lua/A/B.lua, and built-in resources are files under Resources/.
-    auto modules = readUnder("Lua");
-    LuaManager::SetSources(
-        [modules](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-            constexpr std::string_view kPrefix = "Lua/";
-            constexpr std::string_view kSuffix = ".bytes";
-            if (path.size() <= kPrefix.size() + kSuffix.size() || path.rfind(kPrefix, 0) != 0) {
-                return std::nullopt;
-            }
-            return modules(
-                path.substr(kPrefix.size(), path.size() - kPrefix.size() - kSuffix.size()));
-        },
-        readUnder("Resources"));
+    // Modules come from the catalogue, and before it knows them from the built-in resources.
+    LuaManager::SetSources([](const std::string& path) { return Assets::LoadBytes(path); },
+                           [](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+                               auto* text = Orrin::Resources::Load<Orrin::TextAsset>(path);
+                               if (text == nullptr) {
+                                   return std::nullopt;
+                               }
+                               return text->bytes();
+                           });
     DorvaLua::SetRegistries(&ScriptRegistries);
     LuaManager::SetScriptKey(m_manifest.scriptKey);
 
@@ -207,6 +187,9 @@ void Client::StartScripts() {
                                 },
                                 [] { return Orrin::Time::targetFrameRate(); }});
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
+
+    // The catalogue starts on the installed package; a script may start it again elsewhere.
+    Assets::InitializeLocal();
 
     // The default first scene: "DontDestroy" carries the start-up component.
     auto* keep = new Orrin::SceneObject("DontDestroy");

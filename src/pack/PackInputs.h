@@ -32,12 +32,22 @@ struct CopiedFile {
     std::string md5;
 };
 
+/// A script module, read where the package has it: each is a file of its own, so that an
+/// update replaces one module and not all of them.
+struct ScriptFile {
+    std::string name;  // relative to the static folder: "Lua/Launch/Main.lua.bytes"
+    std::vector<std::uint8_t> bytes;
+    std::string md5;
+};
+
 struct PackInputs {
     std::string package = "com.dorva.game";
     std::string version = "1.0";
     std::string settings = "{}\n";       // game.json as written
     std::vector<PlannedBundle> bundles;  // in name order
-    std::vector<CopiedFile> copies;
+    std::vector<CopiedFile> copies;      // catalogued, copied to the data folder at first start
+    std::vector<CopiedFile> streamed;    // relative to the package, as they are
+    std::vector<ScriptFile> scripts;     // in name order
     std::vector<InputFile> resources;
 
     /// Reads the game folder. Throws `Format` for an unreadable game.json and for bundles that

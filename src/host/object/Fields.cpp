@@ -269,6 +269,18 @@ void ReadRecordFields(const FieldList& fields, const Value& node, void* target,
         context.Fail("a record {...}", node);
     }
     const auto& map = *node.AsMap();
+    if (context.refuseUnknownKeys) {
+        for (const auto& [key, value] : map.entries()) {
+            bool known = key.isString() &&
+                         std::any_of(fields.begin(), fields.end(), [&key](const auto& field) {
+                             return field->name() == key.AsString();
+                         });
+            if (!known) {
+                context.Push(key.isString() ? key.AsString() : key.Describe());
+                context.Fail("expected a field of the record");
+            }
+        }
+    }
     for (const auto& field : fields) {
         if (const Value* value = map.Find(Value(field->name()))) {
             context.Push(field->name());

@@ -40,6 +40,10 @@ public:
     std::function<Mortal*(std::string_view id)> resolveLocal;
     /// Loads or finds an asset by path; null when there is none.
     std::function<Mortal*(std::string_view path, const TypeInfo& type)> resolveAsset;
+    /// An authored file names only fields that exist, so a misspelt key is an error there; text
+    /// from elsewhere (a server, a save written by a newer version) may carry keys this build
+    /// does not know, and they are skipped.
+    bool refuseUnknownKeys = false;
 
     /// "file: a.b[2].c: expected a number, got \"x\"".
     [[noreturn]] void Fail(std::string_view expected, const Value& got) const;

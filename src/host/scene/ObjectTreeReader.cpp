@@ -26,6 +26,7 @@ ObjectTreeReader::ObjectTreeReader(Scene& scene, std::string file, AssetResolver
     : m_scene(scene) {
     m_context.file = std::move(file);
     m_context.resolveAsset = std::move(resolver);
+    m_context.refuseUnknownKeys = true;
     m_context.resolveLocal = [this](std::string_view id) -> Mortal* {
         auto it = m_ids.find(std::string(id));
         return it == m_ids.end() ? nullptr : it->second;

@@ -1,4 +1,3 @@
-#include "base/Error.h"
 #include "host/object/ScriptComponent.h"
 #include "host/object/Transform.h"
 #include "lua/Stack.h"
@@ -15,17 +14,6 @@ Orrin::Transform& TransformOf(lua_State* state) {
     auto& component = static_cast<Orrin::ScriptComponent&>(
         Placement::Receiver(state, Lua::TryClassFor<Orrin::ScriptComponent>(state)));
     return component.transform();
-}
-
-bool IsRect(Self::Property property) {
-    return property >= Self::Property::AnchoredPosition;
-}
-
-/// The rect values live on rect transforms only; until the host has them, every transform is
-/// a plain one.
-[[noreturn]] void ThrowNotRect() {
-    Orrin::Throw(Orrin::ErrorKind::InvalidCast,
-                 "the component's transform is not a rect transform");
 }
 
 template <Self::Property P>
@@ -64,36 +52,27 @@ void Self::reg(lua_State* state) {
 }
 
 int Self::GetProperty(lua_State* state, Property property) {
-    Orrin::Vector3 value;
+    const auto value = static_cast<Placement::Value>(property);
+    Orrin::Vector3 read;
     try {
-        Orrin::Transform& transform = TransformOf(state);
-        if (IsRect(property)) {
-            ThrowNotRect();
-        }
-        value = Placement::Read(transform, static_cast<Placement::Value>(property));
+        read = Placement::Read(TransformOf(state), value);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    return Placement::Push(state, value);
+    return Placement::Push(state, read, Placement::Components(value));
 }
 
 int Self::SetProperty(lua_State* state, Property property) {
+    const auto value = static_cast<Placement::Value>(property);
     Orrin::Transform* transform = nullptr;
     try {
         transform = &TransformOf(state);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    // Two numbers for the flat rect values, three for the rest.
-    bool flat = property == Property::AnchoredPosition || property == Property::SizeDelta;
-    auto x = static_cast<float>(luaL_checknumber(state, 2));
-    auto y = static_cast<float>(luaL_checknumber(state, 3));
-    float z = flat ? 0.0f : static_cast<float>(luaL_checknumber(state, 4));
+    Orrin::Vector3 given = Placement::Check(state, Placement::Components(value));
     try {
-        if (IsRect(property)) {
-            ThrowNotRect();
-        }
-        Placement::Write(*transform, static_cast<Placement::Value>(property), {x, y, z});
+        Placement::Write(*transform, value, given);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
