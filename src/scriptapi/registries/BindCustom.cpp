@@ -1,14 +1,19 @@
 #include "scriptapi/registries/BindCustom.h"
 
+#include "scriptapi/bindings/core/Lua_ApplicationPauseLua.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets_ResourceLocation.h"
+#include "scriptapi/bindings/core/Lua_Dorva_ClickEventListener.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Disposable.h"
+#include "scriptapi/bindings/core/Lua_Dorva_DorvaEventListener.h"
 #include "scriptapi/bindings/core/Lua_Dorva_FileHelper.h"
 #include "scriptapi/bindings/core/Lua_Dorva_GameObjectPool.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_Dorva_TimeHelper.h"
+#include "scriptapi/bindings/core/Lua_FixedUpdateCallLua.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
+#include "scriptapi/bindings/core/Lua_HelpCollider.h"
 #include "scriptapi/bindings/core/Lua_RecordUtil.h"
 #include "scriptapi/bindings/core/Lua_ResMgr.h"
 #include "scriptapi/bindings/core/Lua_TimeUtil.h"
@@ -40,12 +45,17 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
         &Lua_Dorva_TimeHelper::reg,
-        // Script-only enumerations, then the hierarchy helpers.
+        // Script-only enumerations, the UI event hubs, then the hierarchy helpers.
         &Lua_ItemEnum::reg,
+        &Lua_Dorva_ClickEventListener::reg,
+        &Lua_Dorva_DorvaEventListener::reg,
         &Lua_GameObjectUtil::reg,
         &Lua_SoundMgr::reg,
+        &Lua_HelpCollider::reg,
         // The list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
+        &Lua_ApplicationPauseLua::reg,
+        &Lua_FixedUpdateCallLua::reg,
         &Lua_RecordUtil::reg,
         &Lua_ResMgr::reg,
         &Lua_GPUTYPE::reg,
