@@ -1,6 +1,7 @@
 #include "scriptapi/registries/BindCustom.h"
 
 #include "scriptapi/bindings/core/Lua_ApplicationPauseLua.h"
+#include "scriptapi/bindings/core/Lua_DorvaHelper.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets_ResourceLocation.h"
 #include "scriptapi/bindings/core/Lua_Dorva_ClickEventListener.h"
@@ -44,6 +45,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
+        &Lua_DorvaHelper::reg,
         &Lua_Dorva_TimeHelper::reg,
         // Script-only enumerations, the UI event hubs, then the hierarchy helpers.
         &Lua_ItemEnum::reg,

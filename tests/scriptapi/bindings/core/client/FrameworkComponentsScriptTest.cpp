@@ -174,3 +174,24 @@ TEST_F(FrameworkComponentsScriptTest, CallHelpersReachGlobalTablesByName) {
     EXPECT_THROW(LuaUtil::CallLuaUIMethod("NoSuchView", "Show", {}), Orrin::Error);
     EXPECT_THROW(LuaUtil::CallLuaMethod("Game", "Miss", {}), Orrin::Error);
 }
+
+TEST_F(FrameworkComponentsScriptTest, TheFrameworkHelperReadsConstantsAndBuildsChildren) {
+    EXPECT_EQ(Eval("DorvaHelper.version"), "3.4.1");
+    EXPECT_EQ(Eval("pcall(function() DorvaHelper.version = '9' end)"), "false");
+    EXPECT_EQ(Eval("DorvaHelper.version"), "3.4.1");
+    Lua("root = Orrin.SceneObject('root'); root.layer = 5\n"
+        "child = DorvaHelper.AddChild(root); grand = DorvaHelper.AddChild(child)\n"
+        "paused = nil; DorvaHelper.onAppPause = function(p) paused = p end");
+    EXPECT_EQ(Eval("child.layer == 5 and DorvaHelper.IsChild(root.transform, grand.transform)"),
+              "true");
+    EXPECT_EQ(Eval("DorvaHelper.IsChild(grand.transform, root.transform)"), "false");
+    Lua("DorvaHelper.SetLayer(root, 3)");
+    EXPECT_EQ(EvalInt("grand.layer"), 3);
+    Orrin::Application::NotifyPause(true);
+    Frames(1);
+    EXPECT_EQ(Eval("paused"), "true");
+    Orrin::Application::NotifyPause(false);
+    Lua("DorvaHelper.RemoveChildren(root)");
+    Frames(1);
+    EXPECT_EQ(EvalInt("root.transform.childCount"), 0);
+}
