@@ -195,3 +195,41 @@ TEST_F(FrameworkComponentsScriptTest, TheFrameworkHelperReadsConstantsAndBuildsC
     Frames(1);
     EXPECT_EQ(EvalInt("root.transform.childCount"), 0);
 }
+
+TEST_F(FrameworkComponentsScriptTest, TheSystemsClassesAreReachableUnderTheirScriptNames) {
+    for (const char* name : {"Dorva.FileHelper",
+                             "Dorva.Assets",
+                             "Dorva.Assets.ResourceLocation",
+                             "Dorva.Disposable",
+                             "Dorva.GameObjectPool",
+                             "Dorva.Scheduler",
+                             "Dorva.Scheduler.Proxy",
+                             "DorvaHelper",
+                             "Dorva.TimeHelper",
+                             "ItemEnum",
+                             "Dorva.ClickEventListener",
+                             "Dorva.DorvaEventListener",
+                             "GameObjectUtil",
+                             "SoundMgr",
+                             "HelpCollider",
+                             "ListString",
+                             "ApplicationPauseLua",
+                             "FixedUpdateCallLua",
+                             "RecordUtil",
+                             "ResMgr",
+                             "GPUTYPE",
+                             "RESOLUTION_LEVEL",
+                             "ResolutionManager",
+                             "TimeUtil",
+                             "ListInt",
+                             "DictIntStr",
+                             "DictStrStr",
+                             "DictStrObj",
+                             "String",
+                             "System.DateTime"}) {
+        EXPECT_EQ(Eval(std::string("type(") + name + ")"), "table") << name;
+    }
+    EXPECT_EQ(EvalInt("Dorva.Assets.ResourceLocation.HotUpdate"), 1);
+    // Components are only added to scene objects.
+    EXPECT_EQ(Eval("pcall(Dorva.DorvaEventListener) or pcall(FixedUpdateCallLua)"), "false");
+}
