@@ -8,11 +8,17 @@
 #include "core/forwarding/LuaUtil.h"
 #include "core/framework/ClickEventListener.h"
 #include "core/framework/DorvaEventListener.h"
+#include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/physics/BoxCollider.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/GraphicRaycaster.h"
+#include "host/ui/Image.h"
+#include "host/ui/StandaloneInputModule.h"
 #include "lua/Lua.h"
 #include "lua/Stack.h"
 #include "support/ClientFixture.h"
@@ -100,6 +106,32 @@ TEST_F(FrameworkComponentsScriptTest, TheEventHubHandsEachEventToItsScriptCallba
         "clicks.onClick = function(o) clicked = o.name end");
     Global<ClickEventListener>("clicks").OnPointerClick(data);
     EXPECT_EQ(Eval("clicked"), "hub");
+}
+
+TEST_F(FrameworkComponentsScriptTest, TapsOnTheScreenReachTheHubThroughTheEventSystem) {
+    auto* root = new Orrin::SceneObject("Canvas");
+    root->AddComponent<Orrin::Canvas>();
+    root->AddComponent<Orrin::GraphicRaycaster>();
+    auto* events = new Orrin::SceneObject("EventSystem");
+    events->AddComponent<Orrin::EventSystem>();
+    events->AddComponent<Orrin::StandaloneInputModule>();
+    auto* target = new Orrin::SceneObject("Target");
+    auto& rect = static_cast<Orrin::RectTransform&>(
+        target->ReplaceTransform(Orrin::RectTransform::StaticType()));
+    rect.SetParent(&root->transform(), false);
+    rect.setAnchorMin({0, 0});
+    rect.setAnchorMax({0, 0});
+    rect.setPivot({0, 0});
+    rect.setSizeDelta({100, 100});
+    rect.setAnchoredPosition({10, 10});
+    target->AddComponent<Orrin::Image>();
+    Lua("log = ''; hub = Dorva.DorvaEventListener.Get(Orrin.SceneObject.Find('Target'))\n"
+        "hub.onPress = function(o, down) log = log .. o.name .. (down and ' down;' or ' up;') end\n"
+        "hub.onClick = function(o) log = log .. 'click;' end");
+    Frames(1);
+    Tap({50, 50});
+    Tap({200, 200});  // outside: nothing
+    EXPECT_EQ(Eval("log"), "Target down;Target up;click;");
 }
 
 TEST_F(FrameworkComponentsScriptTest, ForwardersCallTheirScriptTablesWithTheTableFirst) {
