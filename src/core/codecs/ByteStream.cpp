@@ -255,8 +255,12 @@ void ByteStream::ExpandCapacity(int size) {
         Orrin::Throw(Orrin::ErrorKind::Overflow, "a byte stream holds at most 2 GB");
     }
     const std::int64_t rounded = (std::int64_t(size) + 255) / 256 * 256;
+    // Growing by an eighth keeps appends linear overall, and keeps a queue's ring close to what
+    // it holds: a ring twice as large as a big backlog falls out of the cache and costs about
+    // twice as much per byte.
     const std::int64_t grown = std::min(
-        std::max(std::int64_t(m_capacity) + rounded, std::int64_t(m_capacity) * 2), MaxSize);
+        std::max(std::int64_t(m_capacity) + rounded, std::int64_t(m_capacity) + m_capacity / 8),
+        MaxSize);
     auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(grown));
     CopyOut(m_position, buffer.get(), unread);
     m_buffer = std::move(buffer);

@@ -6,8 +6,8 @@
 //
 // Bytes already read stay in the buffer (and in `ToArray`) until a write needs their room; then
 // they are dropped. The buffer grows at least by the write rounded up to 256 bytes and at least
-// doubles. It is a ring, so dropping read bytes moves nothing and a stream used as a queue copies
-// each byte once in and once out, whatever it holds.
+// by an eighth. It is a ring, so dropping read bytes moves nothing and a stream used as a queue
+// copies each byte once in and once out, whatever it holds.
 //
 // Failures change nothing: a read of more than `bytesAvailable` throws `IndexRange` with the
 // message "bytesAvailable"; a negative offset or length throws `ArgumentRange` naming it; a range

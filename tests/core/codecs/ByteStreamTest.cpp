@@ -164,8 +164,8 @@ TEST(ByteStreamTest, StaticReadsAndWritesOnAnyArray) {
 }
 
 TEST(ByteStreamTest, QueueKeepsItsBacklogWithoutRecopyingIt) {
-    // A held backlog with a small chunk passing through: capacity settles within a few times
-    // the backlog instead of growing with the bytes that passed.
+    // A held backlog with a small chunk passing through: capacity settles close to the backlog
+    // instead of growing with the bytes that passed.
     ByteStream stream;
     stream.WriteBytes(Bytes(1 << 20, 1));
     Bytes chunk(1000, 2);
@@ -175,7 +175,7 @@ TEST(ByteStreamTest, QueueKeepsItsBacklogWithoutRecopyingIt) {
         stream.ReadBytes(out, 0, 1000);
     }
     EXPECT_EQ(stream.bytesAvailable(), 1 << 20);
-    EXPECT_LE(stream.capacity(), 4 << 20);
+    EXPECT_LE(stream.capacity(), (1 << 20) + (1 << 18));
 }
 
 TEST(ByteStreamTest, ValuesAcrossTheEndOfTheBufferReadWhole) {
