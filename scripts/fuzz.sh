@@ -43,6 +43,17 @@ body = text('B') + struct.pack('<I', 1) + media + events
 open(sys.argv[1], 'wb').write(b'OBNK' + struct.pack('<2I', 1, 12 + len(body)) + body)
 PY
             ;;
+        fuzz_rich_text_markup)
+            printf '\045Hello [gold=100] coins [icon]\n\n[tip=a[b]c] a][b [/br] \xe4\xb8\xad\xe6\x96\x87' >"$corpus/chat"
+            printf '\377[gold=x[/br]y] z' >"$corpus/function" ;;
+        fuzz_text_tags)
+            printf '<a=shop>Buy <u=#FF0000,#0000FF>the sword</u></a> <img=coin> <b>x</b>' >"$corpus/tags"
+            printf '<u><a=x>t</a></u> <colour> a < b <size=40>\xe4\xb8\xad</size>' >"$corpus/nested" ;;
+        fuzz_bbcode)
+            printf 'Hello [Color=Red;Bold]x[/COLOR] a\\[b [img=a=b][/img] [x]open' >"$corpus/doc" ;;
+        fuzz_language_file)
+            printf 'title = Hello \\n World\r\n// note=x\n=no\nkey Mobile=v\n' >"$corpus/lines"
+            printf 'KEY,English,"zh,CN","a ""b"""\n' >"$corpus/header" ;;
     esac
 }
 

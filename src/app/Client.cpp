@@ -6,8 +6,8 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
-#include "core/codecs/JSON.h"
 #include "core/assets/Assets.h"
+#include "core/codecs/JSON.h"
 #include "core/framework/DorvaHelper.h"
 #include "core/net/HelpHttp.h"
 #include "core/net/Sock.h"
@@ -20,23 +20,34 @@
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
+#include "host/cameras/CameraTypes.h"
 #include "host/models/ModelReader.h"
+#include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
+#include "host/physics/PhysicsTypes.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
 #include "host/platform/Time.h"
 #include "host/platform/Window.h"
 #include "host/render/Graphics.h"
+#include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
+#include "host/scene/SceneTypes.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UIComponentTypes.h"
 #include "host/web/WebRequests.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "ui/widgets/locale/LocaleTypes.h"
+#include "ui/widgets/locale/Localization.h"
+#include "ui/widgets/text/UIRichText.h"
+#include "world/camera/CameraComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
 
@@ -115,6 +126,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
+    Orrin::LayerMask::SetNames(m_manifest.layers);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
     // The host's layers add their per-frame work.
@@ -127,6 +139,25 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
+    Orrin::InstallCameras();
+    Orrin::RegisterSceneTypes();
+    Orrin::RegisterPhysicsTypes();
+    Orrin::RegisterRenderComponentTypes();
+    Orrin::RegisterUIComponentTypes();
+    RegisterCameraComponents();
+    RegisterInputComponents();
+    RegisterLocaleTypes();
+    // Rich text parks its templates on a layer the game names.
+    UIRichText::SetLayerLookup([layers = m_manifest.layers](std::string_view name) {
+        for (const auto& [index, layer] : layers) {
+            if (layer == name) {
+                return index;
+            }
+        }
+        return -1;
+    });
+    // Durations read their patterns from the language files.
+    TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

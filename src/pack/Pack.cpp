@@ -147,7 +147,7 @@ Result Run(const fs::path& game, const fs::path& out, const ProgressCallback& pr
     Result result;
     PackState state = PackState::Load(out);
     const int total = static_cast<int>(inputs.bundles.size() + inputs.copies.size() +
-                                       inputs.scripts.size() + inputs.streamed.size()) +
+                                       inputs.made.size() + inputs.streamed.size()) +
                       5;
     Writer writer{out, state, progress, result, total};
 
@@ -178,10 +178,9 @@ Result Run(const fs::path& game, const fs::path& out, const ProgressCallback& pr
         });
     indexed.emplace_back(manifestName, digest);
     flags.push_back("0");
-    for (const ScriptFile& script : inputs.scripts) {
-        digest =
-            writer.Emit("StaticAssets/" + script.name, script.md5, [&] { return script.bytes; });
-        indexed.emplace_back(script.name, digest);
+    for (const MadeFile& file : inputs.made) {
+        digest = writer.Emit("StaticAssets/" + file.name, file.md5, [&] { return file.bytes; });
+        indexed.emplace_back(file.name, digest);
         flags.push_back("0");
     }
     for (const CopiedFile& copy : inputs.copies) {

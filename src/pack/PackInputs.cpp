@@ -270,8 +270,11 @@ PackInputs PackInputs::Collect(const fs::path& game, const DataWrapper& wrapData
             file.bytes = wrapData(file.bytes, relative);
             file.md5 = FileHelper::Md5Hex(file.bytes);
         }
-        inputs.scripts.push_back({std::move(file.name), std::move(file.bytes), file.md5});
+        inputs.made.push_back({std::move(file.name), std::move(file.bytes), file.md5});
     }
+    CollectSoundBanks(game / "SoundBanks", inputs);
+    std::sort(inputs.made.begin(), inputs.made.end(),
+              [](const MadeFile& a, const MadeFile& b) { return a.name < b.name; });
     for (auto& [name, bundle] : planned) {
         bundle.name = name;
         std::sort(bundle.scenes.begin(), bundle.scenes.end());

@@ -5,8 +5,10 @@
 #include "core/assets/UpdateLists.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
+#include "host/audio/SoundBankReader.h"
 #include "host/platform/Application.h"
 #include "pack/Pack.h"
+#include "presentation/audio/SoundBanksInfoAsset.h"
 #include "support/HostFixture.h"
 
 #include <filesystem>
@@ -125,6 +127,40 @@ TEST_F(PackTest, TheStreamingFolderGoesInAsItIsAndWhatLeavesTheGameLeavesThePack
     EXPECT_FALSE(files.contains("Movie/intro.mp4"));
     EXPECT_FALSE(files.contains("StaticAssets/Lua/Launch/Main.lua.bytes"));
     EXPECT_EQ(files["StaticAssets/VqPkgAssets.dat"].find("Main.lua"), std::string::npos);
+}
+
+TEST_F(PackTest, SoundBankDescriptionsBecomeBanksBesideTheirIndex) {
+    Write("game/SoundBanks/Combat.json",
+          R"({"name": "Combat", "media": {"hit": "hit.wav", "theme": {"file": "music/theme.ogg",
+              "stream": true}}, "events": {"Play_Hit": [{"play": "hit"}],
+              "Play_Theme": [{"play": "theme", "loop": true}]}})");
+    Write("game/SoundBanks/hit.wav", "RIFF hit");
+    Write("game/SoundBanks/music/theme.ogg", "OggS theme");
+    Pack::Run(m_root / "game", m_root / "out");
+
+    const fs::path banks = m_root / "out/StaticAssets/Audio/GeneratedSoundBanks/Android";
+    auto files = Files(banks);
+    Orrin::SoundBankData bank = Orrin::SoundBankReader::Read(
+        std::vector<std::uint8_t>(files["Combat.bnk"].begin(), files["Combat.bnk"].end()));
+    ASSERT_EQ(bank.events.size(), 2u);
+    EXPECT_EQ(files["theme.wem"], "OggS theme");
+    auto index = SoundBanksInfoAsset::FromJson(
+        Files(m_root / "out/StaticAssets")["Audio/SoundBanksInfo.asset"], "index");
+    ASSERT_EQ(index.BankList().size(), 1u);
+    EXPECT_EQ(index.BankList()[0].BankName(), "Combat");
+
+    // A sound file that is missing, or one outside the folder, names the description.
+    for (const char* file : {"missing.wav", "../../game.json"}) {
+        Write("game/SoundBanks/Combat.json",
+              std::string(R"({"name": "Combat", "media": {"hit": ")") + file +
+                  R"("}, "events": {"Play_Hit": [{"play": "hit"}]}})");
+        try {
+            Pack::Run(m_root / "game", m_root / "out");
+            ADD_FAILURE() << file << " was packed";
+        } catch (const Orrin::Error& error) {
+            EXPECT_NE(error.message().find("Combat.json"), std::string::npos) << error.message();
+        }
+    }
 }
 
 TEST_F(PackTest, TheSameInputGivesTheSameBytes) {

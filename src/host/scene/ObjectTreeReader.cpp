@@ -276,7 +276,16 @@ void ObjectTreeReader::ReadComponent(SceneObject& object, const Value& node, boo
             context.Fail(fmt::format("expected a field of {}", type->name()));
         }
     }
-    ReadObjectFields(*component, node, context);
+    // The component's own keys are not its fields, even when a class has a field of that name
+    // (an image's "type").
+    auto fields = std::make_shared<ValueMap>();
+    for (const auto& [key, value] : map.entries()) {
+        const std::string& field = key.AsString();
+        if (field != "type" && field != "id" && field != "enabled") {
+            fields->Set(key, value);
+        }
+    }
+    ReadObjectFields(*component, Value(fields), context);
     m_read.emplace_back(component);
 }
 

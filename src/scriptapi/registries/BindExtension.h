@@ -1,8 +1,9 @@
 #pragma once
 // The registry that runs after every class is bound and patches the instance tables of the
 // transform, the rect transform, the scene object and the script-component base: scripts then
-// place, turn, scale and size through plain numbers (`GetPosition` gives three, `SetSizeDelta`
-// takes two), and the local and rect vector properties are gone.
+// place, turn and scale through plain numbers (`GetPosition` gives three, `SetLocalScale` takes
+// three, `SetSizeDelta` two), and the transform's local vector properties and the rect
+// transform's anchored position and size are gone.
 //
 // The accessors are plain native functions. A receiver that is missing, destroyed or of
 // another class gives the two results `false` and the failure's text instead of numbers; a

@@ -6,42 +6,10 @@
 #include "host/object/Transform.h"
 #include "lua/Stack.h"
 
-#include <utility>
-
 namespace Dorva::Placement {
-
-namespace {
-
-const Orrin::RectTransform& RectOf(const Orrin::Transform& transform) {
-    auto* rect = dynamic_cast<const Orrin::RectTransform*>(&transform);
-    if (rect == nullptr) {
-        Orrin::Throw(Orrin::ErrorKind::InvalidCast, "the transform is not a rect transform");
-    }
-    return *rect;
-}
-
-Orrin::RectTransform& RectOf(Orrin::Transform& transform) {
-    return const_cast<Orrin::RectTransform&>(RectOf(std::as_const(transform)));
-}
-
-}  // namespace
-
-int Components(Value value) {
-    return value == Value::AnchoredPosition || value == Value::SizeDelta ? 2 : 3;
-}
 
 Orrin::Vector3 Read(const Orrin::Transform& transform, Value value) {
     switch (value) {
-        case Value::AnchoredPosition: {
-            Orrin::Vector2 v = RectOf(transform).anchoredPosition();
-            return {v.x, v.y, 0};
-        }
-        case Value::AnchoredPosition3D:
-            return RectOf(transform).anchoredPosition3D();
-        case Value::SizeDelta: {
-            Orrin::Vector2 v = RectOf(transform).sizeDelta();
-            return {v.x, v.y, 0};
-        }
         case Value::Position:
             return transform.position();
         case Value::LocalPosition:
@@ -58,15 +26,6 @@ Orrin::Vector3 Read(const Orrin::Transform& transform, Value value) {
 
 void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v) {
     switch (value) {
-        case Value::AnchoredPosition:
-            RectOf(transform).setAnchoredPosition({v.x, v.y});
-            return;
-        case Value::AnchoredPosition3D:
-            RectOf(transform).setAnchoredPosition3D(v);
-            return;
-        case Value::SizeDelta:
-            RectOf(transform).setSizeDelta({v.x, v.y});
-            return;
         case Value::Position:
             transform.setPosition(v);
             return;
@@ -85,26 +44,65 @@ void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v) {
     }
 }
 
-int Push(lua_State* state, Orrin::Vector3 v, int count) {
+Orrin::Vector3 ReadRect(const Orrin::RectTransform& rect, RectValue value) {
+    switch (value) {
+        case RectValue::AnchoredPosition: {
+            Orrin::Vector2 p = rect.anchoredPosition();
+            return {p.x, p.y, 0};
+        }
+        case RectValue::AnchoredPosition3D:
+            return rect.anchoredPosition3D();
+        case RectValue::SizeDelta: {
+            Orrin::Vector2 s = rect.sizeDelta();
+            return {s.x, s.y, 0};
+        }
+    }
+    return {};
+}
+
+void WriteRect(Orrin::RectTransform& rect, RectValue value, Orrin::Vector3 v) {
+    switch (value) {
+        case RectValue::AnchoredPosition:
+            rect.setAnchoredPosition({v.x, v.y});
+            return;
+        case RectValue::AnchoredPosition3D:
+            rect.setAnchoredPosition3D(v);
+            return;
+        case RectValue::SizeDelta:
+            rect.setSizeDelta({v.x, v.y});
+            return;
+    }
+}
+
+int PushRect(lua_State* state, RectValue value, Orrin::Vector3 v) {
     lua_pushnumber(state, v.x);
     lua_pushnumber(state, v.y);
-    if (count == 3) {
-        lua_pushnumber(state, v.z);
+    if (value != RectValue::AnchoredPosition3D) {
+        return 2;
     }
-    return count;
+    lua_pushnumber(state, v.z);
+    return 3;
+}
+
+Orrin::Vector3 CheckRect(lua_State* state, RectValue value) {
+    auto x = static_cast<float>(luaL_checknumber(state, 2));
+    auto y = static_cast<float>(luaL_checknumber(state, 3));
+    float z =
+        value == RectValue::AnchoredPosition3D ? static_cast<float>(luaL_checknumber(state, 4)) : 0;
+    return {x, y, z};
+}
+
+int Push(lua_State* state, Orrin::Vector3 v) {
+    lua_pushnumber(state, v.x);
+    lua_pushnumber(state, v.y);
+    lua_pushnumber(state, v.z);
+    return 3;
 }
 
 Orrin::Vector3 Check3(lua_State* state) {
     auto x = static_cast<float>(luaL_checknumber(state, 2));
     auto y = static_cast<float>(luaL_checknumber(state, 3));
     auto z = static_cast<float>(luaL_checknumber(state, 4));
-    return {x, y, z};
-}
-
-Orrin::Vector3 Check(lua_State* state, int count) {
-    auto x = static_cast<float>(luaL_checknumber(state, 2));
-    auto y = static_cast<float>(luaL_checknumber(state, 3));
-    float z = count == 3 ? static_cast<float>(luaL_checknumber(state, 4)) : 0.0f;
     return {x, y, z};
 }
 

@@ -8,6 +8,7 @@
 
 namespace Orrin {
 class Mortal;
+class RectTransform;
 class Transform;
 }  // namespace Orrin
 namespace Lua {
@@ -16,33 +17,25 @@ struct ClassInfo;
 
 namespace Dorva::Placement {
 
-enum class Value {
-    Position,
-    LocalPosition,
-    EulerAngles,
-    LocalEulerAngles,
-    LocalScale,
-    // Of rect transforms only:
-    AnchoredPosition,
-    AnchoredPosition3D,
-    SizeDelta,
-};
+enum class Value { Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale };
 
-/// 2 for the flat rect values (`AnchoredPosition`, `SizeDelta`), 3 for the rest.
-int Components(Value value);
-
-/// The value; a rect value of a plain transform throws `InvalidCast`.
 Orrin::Vector3 Read(const Orrin::Transform& transform, Value value);
-/// Assigns the value (z is ignored for the flat ones); a rect value of a plain transform
-/// throws `InvalidCast`.
 void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v);
 
-/// Pushes the first `count` numbers of `v`; returns `count`.
-int Push(lua_State* state, Orrin::Vector3 v, int count = 3);
+/// The layout values of a rect transform: two numbers each, three for the 3D position.
+enum class RectValue { AnchoredPosition, AnchoredPosition3D, SizeDelta };
+
+Orrin::Vector3 ReadRect(const Orrin::RectTransform& rect, RectValue value);
+void WriteRect(Orrin::RectTransform& rect, RectValue value, Orrin::Vector3 v);
+/// Pushes the value's numbers (two or three); returns their count.
+int PushRect(lua_State* state, RectValue value, Orrin::Vector3 v);
+/// Reads the value's numbers from argument 2 on; a missing one is a script error.
+Orrin::Vector3 CheckRect(lua_State* state, RectValue value);
+
+/// Pushes the 3 numbers; returns 3.
+int Push(lua_State* state, Orrin::Vector3 v);
 /// Reads arguments 2 to 4 as single-precision numbers; a missing one is a script error.
 Orrin::Vector3 Check3(lua_State* state);
-/// Reads arguments 2 and 3, and 4 when `count` is 3; z is 0 otherwise.
-Orrin::Vector3 Check(lua_State* state, int count);
 /// Pushes `false` and the failure's text; returns 2.
 int Failed(lua_State* state, const std::exception& failure);
 

@@ -14,11 +14,6 @@ Orrin::RectTransform& RectOf(lua_State* state) {
         Placement::Receiver(state, Lua::TryClassFor<Orrin::RectTransform>(state)));
 }
 
-Placement::Value ValueOf(Self::Property property) {
-    return static_cast<Placement::Value>(static_cast<int>(Placement::Value::AnchoredPosition) +
-                                         static_cast<int>(property));
-}
-
 template <Self::Property P>
 int Get(lua_State* state) {
     return Self::GetProperty(state, P);
@@ -48,27 +43,27 @@ void Self::reg(lua_State* state) {
 }
 
 int Self::GetProperty(lua_State* state, Property property) {
-    const Placement::Value value = ValueOf(property);
-    Orrin::Vector3 read;
+    auto value = static_cast<Placement::RectValue>(property);
+    Orrin::Vector3 v;
     try {
-        read = Placement::Read(RectOf(state), value);
+        v = Placement::ReadRect(RectOf(state), value);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    return Placement::Push(state, read, Placement::Components(value));
+    return Placement::PushRect(state, value, v);
 }
 
 int Self::SetProperty(lua_State* state, Property property) {
-    const Placement::Value value = ValueOf(property);
+    auto value = static_cast<Placement::RectValue>(property);
     Orrin::RectTransform* rect = nullptr;
     try {
         rect = &RectOf(state);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    Orrin::Vector3 given = Placement::Check(state, Placement::Components(value));
+    Orrin::Vector3 v = Placement::CheckRect(state, value);
     try {
-        Placement::Write(*rect, value, given);
+        Placement::WriteRect(*rect, value, v);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }

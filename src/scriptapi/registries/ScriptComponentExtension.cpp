@@ -1,3 +1,5 @@
+#include "base/Error.h"
+#include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
 #include "host/object/Transform.h"
 #include "lua/Stack.h"
@@ -14,6 +16,25 @@ Orrin::Transform& TransformOf(lua_State* state) {
     auto& component = static_cast<Orrin::ScriptComponent&>(
         Placement::Receiver(state, Lua::TryClassFor<Orrin::ScriptComponent>(state)));
     return component.transform();
+}
+
+bool IsRect(Self::Property property) {
+    return property >= Self::Property::AnchoredPosition;
+}
+
+Placement::RectValue RectValueOf(Self::Property property) {
+    return static_cast<Placement::RectValue>(static_cast<int>(property) -
+                                             static_cast<int>(Self::Property::AnchoredPosition));
+}
+
+/// The rect values live on rect transforms only.
+Orrin::RectTransform& RectOf(Orrin::Transform& transform) {
+    auto* rect = dynamic_cast<Orrin::RectTransform*>(&transform);
+    if (rect == nullptr) {
+        Orrin::Throw(Orrin::ErrorKind::InvalidCast,
+                     "the component's transform is not a rect transform");
+    }
+    return *rect;
 }
 
 template <Self::Property P>
@@ -52,27 +73,39 @@ void Self::reg(lua_State* state) {
 }
 
 int Self::GetProperty(lua_State* state, Property property) {
-    const auto value = static_cast<Placement::Value>(property);
-    Orrin::Vector3 read;
+    Orrin::Vector3 value;
     try {
-        read = Placement::Read(TransformOf(state), value);
+        Orrin::Transform& transform = TransformOf(state);
+        if (IsRect(property)) {
+            value = Placement::ReadRect(RectOf(transform), RectValueOf(property));
+        } else {
+            value = Placement::Read(transform, static_cast<Placement::Value>(property));
+        }
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    return Placement::Push(state, read, Placement::Components(value));
+    return IsRect(property) ? Placement::PushRect(state, RectValueOf(property), value)
+                            : Placement::Push(state, value);
 }
 
 int Self::SetProperty(lua_State* state, Property property) {
-    const auto value = static_cast<Placement::Value>(property);
     Orrin::Transform* transform = nullptr;
     try {
         transform = &TransformOf(state);
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    Orrin::Vector3 given = Placement::Check(state, Placement::Components(value));
+    // Two numbers for the flat rect values, three for the rest.
+    bool flat = property == Property::AnchoredPosition || property == Property::SizeDelta;
+    auto x = static_cast<float>(luaL_checknumber(state, 2));
+    auto y = static_cast<float>(luaL_checknumber(state, 3));
+    float z = flat ? 0.0f : static_cast<float>(luaL_checknumber(state, 4));
     try {
-        Placement::Write(*transform, value, given);
+        if (IsRect(property)) {
+            Placement::WriteRect(RectOf(*transform), RectValueOf(property), {x, y, z});
+        } else {
+            Placement::Write(*transform, static_cast<Placement::Value>(property), {x, y, z});
+        }
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }

@@ -1,0 +1,45 @@
+#pragma once
+// A label that understands one extra tag pair, "<u>" and "</u>": the tags are taken out of the
+// shown text and a solid line is drawn under every underlined run, broken where the run wraps
+// onto the next line. The line samples the font's "*" glyph at one point, so it needs no texture
+// of its own. A start tag never closed stays in the shown text; a start tag inside an open run
+// is taken as text.
+#include "base/math/Color.h"
+#include "host/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace Dorva {
+
+class TextX : public Orrin::Text {
+    ORRIN_OBJECT(TextX, Orrin::Text)
+public:
+    struct Underline {
+        int StartIndex = 0;
+        int EndIndex = 0;
+        std::string ToString() const;
+    };
+    static void Describe(Orrin::Fields<TextX>& fields);
+
+    const std::string& shownText() const override { return _FilteredText; }
+    void SetVerticesDirty() override;
+    const std::vector<Underline>& underlines() const { return _Underlines; }
+
+    int LineOffset = 3;
+    int LineThickness = 2;
+    Orrin::Color LineColor = Orrin::Color::Black();
+
+protected:
+    void OnMeshGenerated(Orrin::VertexHelper& helper) override;
+
+private:
+    void ScanTags();
+    Orrin::Vector2 TexturePoint();
+
+    std::vector<Underline> _Underlines;
+    std::string _FilteredText;
+    std::string _scanned;
+};
+
+}  // namespace Dorva

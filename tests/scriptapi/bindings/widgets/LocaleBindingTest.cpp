@@ -1,0 +1,151 @@
+#include "support/ClientFixture.h"
+
+namespace Dorva {
+namespace {
+
+class LocaleBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(LocaleBindingTest, ScriptsFillSwitchAndReadTheKeyedTables) {
+    Lua("L = Dorva.Locale; log = ''\n"
+        "L.onLocalized = function() log = log .. '!' end\n"
+        "t = DictStrStr(); t:Add('score', '{0} of {1}')\n"
+        "L.Set('en', t)\n"
+        "before = log\n"
+        "L.language = 'en'\n"
+        "t:setItem('late', 'shared')");
+    EXPECT_EQ(Eval("before"), "");
+    EXPECT_EQ(Eval("log"), "!");
+    EXPECT_EQ(Eval("L.GetText('score', 3, 5)"), "3 of 5");
+    EXPECT_EQ(Eval("L.GetText('score')"), "{0} of {1}");
+    EXPECT_EQ(Eval("L.GetText('late')"), "shared");
+    EXPECT_EQ(Eval("L.language"), "en");
+    EXPECT_EQ(Eval("Dorva.Language.Punjabi .. Dorva.Language.Hebrew"), "maiw");
+    Lua("ok, err = pcall(L.GetText, 'score', 1)");
+    EXPECT_EQ(Eval("ok"), "false");
+}
+
+TEST_F(LocaleBindingTest, ScriptsDriveTheLanguageFileTable) {
+    Lua("Localization.loadFunction = function(path)\n"
+        "  if path == 'Local/en.txt' then return 'hi=Hello {0}\\nhi Mobile=Hey {0}' end\n"
+        "end\n"
+        "Localization.language = 'Local/en.txt'");
+    EXPECT_EQ(Eval("Localization.Format('hi', 'you')"), "Hey you");
+    EXPECT_EQ(Eval("Localization.GetLangName()"), "en");
+    EXPECT_EQ(Eval("Localization.knownLanguages[1]"), "Local/en.txt");
+    EXPECT_EQ(Eval("Localization.Exists('hi')"), "true");
+    EXPECT_EQ(Eval("Localization.IsSameLanguage(0, 'Local/en.txt')"), "true");
+    EXPECT_EQ(Eval("Localization.GetLangByEnum(2)"), "zh-TW");
+
+    Lua("d = DictStrStr(); d:Add('k', 'v'); Localization.Set('Local/fr.txt', d)\n"
+        "d:setItem('k', 'changed')\n"
+        "Localization.dictionary = { KEY = {'a', 'b'}, x = {'1', '2'} }\n"
+        "Localization.language = 'b'");
+    EXPECT_EQ(Eval("Localization.Get('x')"), "2");
+    EXPECT_EQ(Eval("Localization.dictionary.x[1]"), "1");
+    Lua("Localization.dictionary = nil");
+    EXPECT_EQ(Eval("next(Localization.dictionary) == nil"), "true");
+    EXPECT_EQ(Eval("Localization.localizationHasBeenSet"), "false");
+}
+
+}  // namespace
+}  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class AtlasBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(AtlasBindingTest, ScriptsNameSpritesThroughAtlases) {
+    Lua("a = Orrin.SceneObject('A'):AddComponent(Dorva.UIAtlas)\n"
+        "b = Orrin.SceneObject('B'):AddComponent(Dorva.UIAtlas)\n"
+        "a.replacement = b\n"
+        "image = Orrin.SceneObject('I'):AddComponent(Dorva.UIImage)\n"
+        "image.atlas = a; image.spriteName = 'gem'\n"
+        "font = Orrin.SceneObject('F'):AddComponent(UIImageFont)");
+    EXPECT_EQ(Eval("a.replacement == b and a:GetSprite('gem') == nil"), "true");
+    EXPECT_EQ(Eval("a.spriteCount"), "0");
+    EXPECT_EQ(Eval("image.spriteName .. tostring(image.atlas == a)"), "gemtrue");
+    EXPECT_EQ(Eval("next(a.m_SpriteDict) == nil"), "true");
+    Lua("b.replacement = a; ok, err = pcall(function() return a:GetSprite('x') end)");
+    EXPECT_NE(Eval("err").find("cycle"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class UITextBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
+    Lua("label = Orrin.SceneObject('L'):AddComponent(Dorva.UIText)\n"
+        "label.text = '<a=shop>Buy</a> now'\n"
+        "heard = ''\n"
+        "label.onLink:AddListener(function(p) heard = heard .. p end)\n"
+        "label.onLink:Invoke('x')\n"
+        "label.onSpriteCreate = function(name) return nil end");
+    EXPECT_EQ(Eval("label.text"), "<a=shop>Buy</a> now");
+    EXPECT_EQ(Eval("heard"), "x");
+
+    Lua("line = Orrin.SceneObject('U'):AddComponent(Dorva.UIUnderline)\n"
+        "line.type = 1; line.horExpand = 3\n"
+        "helper = Orrin.SceneObject('H'):AddComponent(TextLinkHelper)\n"
+        "helper.onLink = function(text, link, position) end\n"
+        "ok, err = pcall(function() line:CreateUnderline() end)");
+    EXPECT_EQ(Eval("line.type .. line.horExpand"), "13");
+    EXPECT_NE(Eval("err").find("no text label"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Dorva
+
+namespace Dorva {
+namespace {
+
+class RichTextBindingTest : public Testing::ClientFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        StartScripts();
+    }
+};
+
+TEST_F(RichTextBindingTest, ScriptsBuildRichTextInFunctionMode) {
+    Lua("go = Orrin.SceneObject('Rich')\n"
+        "rich = go:AddComponent(Dorva.UIRichText)\n"
+        "rich.AddClickListener(rich, 'default', function() end)\n"
+        "rich:BeginFunctionMode(); rich:AddFunctionStyle('hi')\n"
+        "Dorva.UIRichText.layerName = 'UICache'\n"
+        // Without a content rectangle a layout is a script error, not a crash.
+        "ok, err = pcall(function() rich:EndFunctionMode() end)\n"
+        "pcall(function() rich.padding = { left = 1, right = 2, top = 3, bottom = 4 } end)\n"
+        "pcall(function() rich.maxWidth = -5 end)");
+    EXPECT_EQ(Eval("rich.padding.bottom"), "4");
+    EXPECT_EQ(Eval("rich.maxWidth"), "0");
+    EXPECT_EQ(Eval("#rich.styles"), "0");
+    EXPECT_EQ(Eval("#rich:GetCloneGosByContent('x')"), "0");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_NE(Eval("err").find("content"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Dorva

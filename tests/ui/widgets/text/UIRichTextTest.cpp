@@ -1,0 +1,183 @@
+#include "ui/widgets/text/UIRichText.h"
+
+#include "UIFixture.h"
+#include "host/object/RectTransform.h"
+#include "host/object/SceneObject.h"
+#include "host/text/CharacterInfo.h"
+#include "host/text/Font.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "support/ThrownKind.h"
+
+namespace Dorva {
+namespace {
+
+class UIRichTextTest : public UIFixture {
+protected:
+    UIRichTextTest() {
+        Orrin::SceneObject& root = MakeCanvas();
+        Orrin::SceneObject& object = Child(root, "Rich", {20, 200}, {0, 0});
+        rich = &object.AddComponent<UIRichText>();
+        cache = &Child(object, "Cache", {0, 0}, {0, 0});
+        Orrin::SceneObject& content = Child(object, "Content", {0, 0}, {0, 0});
+        rich->cacheRectTransform = Orrin::Ref<Orrin::RectTransform>(&RectOf(*cache));
+        rich->contentRectTransform = Orrin::Ref<Orrin::RectTransform>(&RectOf(content));
+        const std::string mono[] = {"DejaVuSansMono.ttf"};
+        font = Orrin::Font::CreateDynamicFontFromOSFont(mono, 20);
+        TextStyle("default", 20);
+        TextStyle("gold", 24);
+        Orrin::SceneObject& icon = Child(*cache, "icon", {0, 0}, {24, 30});
+        icon.AddComponent<Orrin::Image>();
+        rich->styles.push_back({"icon", Orrin::Ref<Orrin::RectTransform>(&RectOf(icon)),
+                                UIRichText::Type::GameObject});
+    }
+
+    void TextStyle(const std::string& name, int size) {
+        Orrin::SceneObject& object = Child(*cache, name, {0, 0}, {10, 10});
+        auto& label = object.AddComponent<Orrin::Text>();
+        label.setFont(font);
+        label.setFontSize(size);
+        rich->styles.push_back(
+            {name, Orrin::Ref<Orrin::RectTransform>(&RectOf(object)), UIRichText::Type::Text});
+    }
+
+    float Advance() {
+        Orrin::CharacterInfo info;
+        font->RequestCharactersInTexture("a", 20);
+        font->GetCharacterInfo(U'a', info, 20);
+        return info.advance;
+    }
+
+    // The texts of the pieces of each laid-out line, "|" between pieces.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> lines;
+        Orrin::RectTransform& content = *rich->contentRectTransform;
+        for (int k = 0; k < content.childCount(); ++k) {
+            Orrin::Transform& line = content.GetChild(k);
+            std::string text;
+            for (int p = 0; p < line.childCount(); ++p) {
+                Orrin::SceneObject& piece = line.GetChild(p).sceneObject();
+                auto* label = piece.GetComponent<Orrin::Text>();
+                text += (p ? "|" : "") + (label ? label->text() : "<" + piece.name() + ">");
+            }
+            lines.push_back(text);
+        }
+        return lines;
+    }
+
+    UIRichText* rich = nullptr;
+    Orrin::SceneObject* cache = nullptr;
+    Orrin::Shared<Orrin::Font> font;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(UIRichTextTest, MarkupBecomesLinesOfStyledPieces) {
+    struct Case {
+        const char* text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"Hello [gold=100] coins", {"Hello |100| coins"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"[icon][icon] x", {"<icon>|<icon(Clone)>| x"}},
+        {"[tip=a[b]c]", {"[tip=a[b]c]"}},    // no style "tip": shown as written
+        {"x [nosuch] y", {"x [nosuch] y"}},  // the emptied "x " joins the raw line
+        {"a]b", {"a]b"}},
+        {"[gold=open", {"[gold=open"}},
+        {"a][b", {"a][b"}},
+        {"[../../secret]", {"[../../secret]"}},
+    };
+    // The catalogue reports each style it was asked for and does not have.
+    ExpectLogged("UI/RichText/tip");
+    ExpectLogged("UI/RichText/nosuch");
+    for (const Case& c : cases) {
+        rich->setText(c.text);
+        EXPECT_EQ(Shown(), c.lines) << c.text;
+    }
+    rich->setText("a\n\nb");
+    EXPECT_FLOAT_EQ(rich->lineStart().y, 60);  // the empty line is as high as the default font
+}
+
+TEST_F(UIRichTextTest, WrappingBreaksBetweenAnyTwoCharacters) {
+    const float advance = Advance();
+    rich->setMaxWidth(static_cast<int>(advance * 3 + 1));
+    rich->setText("abcdefg");
+    EXPECT_EQ(Shown(), (Lines{"abc", "def", "g"}));
+
+    rich->setMaxWidth(static_cast<int>(advance / 2));
+    rich->setText("ab");
+    EXPECT_EQ(Shown(), (Lines{"", "a", "b"}));  // a character wider than the line goes below
+    EXPECT_FLOAT_EQ(rich->lineStart().y, 40);
+}
+
+TEST_F(UIRichTextTest, TheLineLimitCutsWithAnEllipsis) {
+    rich->setVerticalSpacing(5);
+    rich->setMaxLine(2);
+    rich->setText("one\ntwo\nthree\nfour");
+    EXPECT_EQ(Shown(), (Lines{"one", "two"}));
+    rich->setEllipsis(true);
+    EXPECT_EQ(Shown(), (Lines{"one", "tw..."}));
+    EXPECT_FLOAT_EQ(rich->lineStart().y, 20 + 5 + 20 + 5);
+    // An empty last piece shows the ellipsis alone instead of losing a character it lacks.
+    rich->setText("one\n[gold]\nthree");
+    EXPECT_EQ(Shown(), (Lines{"one", "..."}));
+}
+
+TEST_F(UIRichTextTest, FunctionModeSkipsAnUnchangedBuildButNotAfterALayoutOfText) {
+    // Pieces of other styles than "default" look for a template of their own first.
+    for (int k = 0; k < 3; ++k) {
+        ExpectLogged("UI/RichText/gold");
+    }
+    auto build = [this] {
+        rich->BeginFunctionMode();
+        rich->AddFunctionStyle("Hi ");
+        rich->AddFunctionStyle("gold", "5");
+        rich->EndFunctionMode();
+    };
+    build();
+    const int first = rich->layoutCount();
+    EXPECT_EQ(Shown(), (Lines{"Hi |5"}));
+    build();
+    EXPECT_EQ(rich->layoutCount(), first);
+    rich->setText("other");
+    build();
+    EXPECT_EQ(Shown(), (Lines{"Hi |5"}));
+
+    Orrin::RectOffset same = rich->padding();
+    const int before = rich->layoutCount();
+    rich->setPadding(same);
+    EXPECT_EQ(rich->layoutCount(), before);
+}
+
+TEST_F(UIRichTextTest, ClicksReachTheStyleCallbackAndReusedTemplatesForgetThem) {
+    int clicks = 0;
+    rich->AddClickListener("gold", Orrin::Action([&] { ++clicks; }));
+    rich->setText("[gold=AB] x");
+    Orrin::Transform& line = rich->contentRectTransform->GetChild(0);
+    Orrin::SceneObject& gold = line.GetChild(0).sceneObject();
+    ASSERT_NE(gold.GetComponent<UIRichText::ClickListener>(), nullptr);
+    gold.GetComponent<UIRichText::ClickListener>()->onClick(gold);
+    EXPECT_EQ(clicks, 1);
+
+    // Without the callback the same template is placed again and takes no clicks.
+    rich->AddClickListener("gold", {});
+    rich->setText("[gold=AB]");
+    auto* listener = gold.GetComponent<UIRichText::ClickListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_FALSE(listener->onClick);
+}
+
+TEST_F(UIRichTextTest, PaddingSizesTheComponentAndAMissingContentIsAnError) {
+    rich->setPadding({4, 6, 2, 8});
+    rich->setText("abc");
+    Orrin::Vector2 size = RectOf(rich->sceneObject()).sizeDelta();
+    EXPECT_FLOAT_EQ(size.x, rich->lineStart().x + 10);
+    EXPECT_FLOAT_EQ(size.y, 20 + 10);
+    rich->contentRectTransform = nullptr;
+    EXPECT_EQ(Orrin::Testing::ThrownKind([&] { rich->Refresh(); }),
+              Orrin::ErrorKind::MissingObject);
+}
+
+}  // namespace
+}  // namespace Dorva
