@@ -9,10 +9,7 @@ namespace Dorva {
 
 void Lua_Dorva_DorvaEventListener::reg(lua_State* state) {
     using L = DorvaEventListener;
-    // The event trigger it derives from has no binding of its own: the nearest bound ancestor
-    // is the behaviour. `onOriginalDrag` and `onClickBaseEvent` hand scripts the event data,
-    // which scripts can hold only once the event data classes are bound.
-    Lua::Class<L, Orrin::Behaviour>(state, "Dorva.DorvaEventListener")
+    Lua::Class<L, Orrin::EventTrigger>(state, "Dorva.DorvaEventListener")
         .Static(
             "Get",
             +[](Orrin::SceneObject* go) -> L* {
@@ -27,9 +24,11 @@ void Lua_Dorva_DorvaEventListener::reg(lua_State* state) {
         .Event("onSelect", &L::onSelect)
         .Event("onScroll", &L::onScroll)
         .Event("onDrag", &L::onDrag)
+        .Event("onOriginalDrag", &L::onOriginalDrag)
         .Event("onDragOver", &L::onDragOver)
         .Event("onDragOut", &L::onDragOut)
         .Event("onDrop", &L::onDrop)
+        .Event("onClickBaseEvent", &L::onClickBaseEvent)
         .Event("onBeginDrag", &L::onBeginDrag)
         .Event("onEndDrag", &L::onEndDrag)
         .Event("onAppQuit", &L::onAppQuit);

@@ -59,14 +59,11 @@ TEST_F(FrameworkComponentsScriptTest, TheEventHubHandsEachEventToItsScriptCallba
     auto& hub = Global<DorvaEventListener>("hub");
     Orrin::PointerEventData data;
     hub.OnPointerDown(data);  // nothing set: nothing happens
-    // The two callbacks that take the event data, from native code.
-    hub.onOriginalDrag.Add(
-        [](Orrin::SceneObject&, Orrin::PointerEventData&) { Orrin::Log::Info("original"); });
-    hub.onClickBaseEvent.Add(
-        [](Orrin::SceneObject&, Orrin::BaseEventData&) { Orrin::Log::Info("base"); });
     Lua("log = ''; note = function(s) log = log .. s .. ';' end\n"
         "local function who(o) return o == go and '' or '?' end\n"
         "hub.onClick = function(o) note('click' .. who(o)) end\n"
+        "hub.onClickBaseEvent = function(o, e) note('base ' .. tostring(e.used)) end\n"
+        "hub.onOriginalDrag = function(o, e) note('original ' .. e.delta.x) end\n"
         "hub.onPress = function(o, down) note('press ' .. tostring(down)) end\n"
         "hub.onSelect = function(o, on) note('select ' .. tostring(on)) end\n"
         "hub.onScroll = function(o, d) note('scroll ' .. d) end\n"
@@ -93,12 +90,10 @@ TEST_F(FrameworkComponentsScriptTest, TheEventHubHandsEachEventToItsScriptCallba
     hub.OnPointerExit(data);
     hub.OnDrop(data);
     hub.OnApplicationQuit();
-    // A click while dragging raised the base event alone; a click after it, both.
-    EXPECT_EQ(std::count(lines().begin(), lines().end(), "base"), 2);
-    EXPECT_EQ(std::count(lines().begin(), lines().end(), "original"), 1);
-    EXPECT_EQ(Eval("log"),
-              "press true;begin;drag 3.0,4.0;end;press false;click;"
-              "scroll 2.5;select true;select false;over;out;drop nil;quit;");
+    EXPECT_EQ(
+        Eval("log"),
+        "press true;begin;drag 3.0,4.0;original 3.0;base false;end;press false;click;base false;"
+        "scroll 2.5;select true;select false;over;out;drop nil;quit;");
     EXPECT_EQ(Eval("select(2, pcall(function() return hub.onClick end)):find('assigned') ~= nil"),
               "true");
 
