@@ -7,10 +7,14 @@
 #include "base/Services.h"
 #include "base/math/Random.h"
 #include "core/assets/Assets.h"
+#include "core/codecs/JSON.h"
 #include "core/framework/DorvaHelper.h"
+#include "core/net/HelpHttp.h"
+#include "core/net/Sock.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "core/storage/DataFolders.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
 #include "host/assets/AssetReaders.h"
@@ -198,6 +202,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     platform.deviceFile = m_options.deviceFile;
     platform.inputFile = m_options.inputFile;
     Orrin::PlatformSession::Start(platform);
+    DataFolders::SetPersistentDataPath(platform.dataFolder);
+    DataFolders::SetStreamingAssetsPath(platform.streamingAssetsFolder);
     Orrin::Resources::Mount(m_package / "Resources.awb");
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
@@ -212,8 +218,6 @@ void Client::Start(const std::function<void()>& hostReady) {
             Orrin::Log::Error("Java does not start: " + error.message());
         }
     }
-    // Web requests advance with the messages, before the frame's hooks see them.
-    world.Install(Orrin::Phase::Messages, 0, [] { Orrin::WebRequests::Poll(); });
     // The host's layers add their per-frame work.
     if (!m_options.headless) {
         Orrin::AudioMixer::Current().setOutput(Orrin::AudioOutput::System);
@@ -254,6 +258,11 @@ void Client::Start(const std::function<void()>& hostReady) {
     world.Install(Orrin::Phase::FixedStep, -100, [] {
         Orrin::Tweens::Update(Orrin::UpdateType::Fixed, Orrin::Time::fixedDeltaTime(),
                               Orrin::Time::fixedDeltaTime());
+    });
+    // Sockets and web requests answer on the main thread, before the script tick.
+    world.Install(Orrin::Phase::Update, -90, [] {
+        Sock::PollAll();
+        Orrin::WebRequests::Poll();
     });
     Orrin::Application::pauseChanged().Add(Orrin::PauseChanged([&world](bool paused) {
         world.Broadcast([paused](Orrin::Component& c) { c.OnApplicationPause(paused); });
@@ -302,6 +311,13 @@ void Client::StartScripts() {
         return *DorvaHelper::hostObject();
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
+    HelpHttp::SetJsonCodec({[](std::string_view text) { return JSON::Parse(text); },
+                            [](const Orrin::Value& value) { return JSON::Stringify(value); }});
+    TimeUtil::SetTimeScaleHook({[](float scale, float fixedDeltaTime) {
+                                    Orrin::Time::setTimeScale(scale);
+                                    Orrin::Time::setFixedDeltaTime(fixedDeltaTime);
+                                },
+                                [] { return Orrin::Time::targetFrameRate(); }});
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
     // An effect object's camera shake, which effects start for the order types that shake.
     EffectHost::SetShake(

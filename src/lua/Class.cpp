@@ -151,7 +151,11 @@ int NewIndexStatic(lua_State* L) {
     if (!IsHidden(L, 2) && lua_getmetatable(L, 1)) {
         lua_pushvalue(L, 2);
         lua_rawget(L, 4);
-        if (Accessor* accessor = AccessorAt(L, 5); accessor && accessor->set) {
+        if (Accessor* accessor = AccessorAt(L, 5)) {
+            if (accessor->set == nullptr) {
+                // A constant or read-only static must not be shadowed by a plain field.
+                Raise(L, fmt::format("the member {} is read-only", accessor->name));
+            }
             lua_settop(L, 3);
             return Walled(L, [&] { return accessor->set(L, accessor->setData); });
         }

@@ -176,6 +176,8 @@ struct LuaDelegation {
 
 template <class C>
 int LuaDelegation::checkDelegate(lua_State* L, int index, C& ua) {
+    // The lookups below push values: a relative index would then name something else.
+    index = lua_absindex(L, index);
     DelegateOp op = DelegateOp::Set;
     ua = C();
     int type = lua_type(L, index);

@@ -168,6 +168,23 @@ TEST_F(ScriptBindingTest, OneFunctionGivesOneCallbackThatAddsAndRemoves) {
     EXPECT_NE(ErrorOf("g.onTap = f").find("another type"), std::string::npos);
 }
 
+TEST_F(ScriptBindingTest, NativeCodeMakesCallbacksFromFunctionsOnTheStackTop) {
+    Run("hits = ''; a = function(o) hits = hits .. 'a' end; b = function(o) hits = hits .. 'b' "
+        "end");
+    auto fromGlobal = [&](const char* name) {
+        lua_getglobal(L, name);
+        Clicked callback = Lua::Convert<Clicked>::Check(L, -1);
+        lua_pop(L, 1);
+        return callback;
+    };
+    Clicked a = fromGlobal("a");
+    Clicked b = fromGlobal("b");
+    EXPECT_FALSE(a == b);
+    a(nullptr);
+    b(nullptr);
+    EXPECT_EQ(Eval<std::string>("hits"), "ab");
+}
+
 TEST_F(ScriptBindingTest, AScriptErrorInACallbackIsLoggedAndTheStackKept) {
     Run("g.onClick = function() error('inside') end");
     ExpectLogged("inside");

@@ -88,14 +88,37 @@ ByteStream::ByteStream(int capacity)
                                     static_cast<std::size_t>(m_capacity))
                               : nullptr) {}
 
+int ByteStream::Wrap(std::int64_t at) const {
+    return static_cast<int>(at >= m_capacity ? at - m_capacity : at);
+}
+
+void ByteStream::CopyOut(int from, std::uint8_t* to, int size) const {
+    if (size <= 0) {
+        return;
+    }
+    const int start = Wrap(std::int64_t(m_head) + from);
+    const int first = std::min(size, m_capacity - start);
+    std::memcpy(to, m_buffer.get() + start, static_cast<std::size_t>(first));
+    std::memcpy(to + first, m_buffer.get(), static_cast<std::size_t>(size - first));
+}
+
+std::string ByteStream::TextAt(int from, int size) const {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    CopyOut(from, reinterpret_cast<std::uint8_t*>(text.data()), size);
+    return text;
+}
+
 ByteStream::Bytes ByteStream::ToArray() const {
-    return Bytes(m_buffer.get(), m_buffer.get() + m_length);
+    Bytes bytes(static_cast<std::size_t>(m_length));
+    CopyOut(0, bytes.data(), m_length);
+    return bytes;
 }
 
 void ByteStream::Clear(bool cleanup) {
     m_length = 0;
     m_position = 0;
     m_capacity = 0;
+    m_head = 0;
     if (cleanup) {
         m_buffer.reset();
     }
@@ -112,9 +135,17 @@ int ByteStream::Find(std::uint8_t b) const {
     if (bytesAvailable() == 0) {
         return -1;
     }
-    const std::uint8_t* start = m_buffer.get() + m_position;
-    const void* found = std::memchr(start, b, static_cast<std::size_t>(bytesAvailable()));
-    return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - start) : -1;
+    const int start = Wrap(std::int64_t(m_head) + m_position);
+    const int first = std::min(bytesAvailable(), m_capacity - start);
+    const std::uint8_t* at = m_buffer.get() + start;
+    if (const void* found = std::memchr(at, b, static_cast<std::size_t>(first))) {
+        return static_cast<int>(static_cast<const std::uint8_t*>(found) - at);
+    }
+    const void* found =
+        std::memchr(m_buffer.get(), b, static_cast<std::size_t>(bytesAvailable() - first));
+    return found
+               ? first + static_cast<int>(static_cast<const std::uint8_t*>(found) - m_buffer.get())
+               : -1;
 }
 
 void ByteStream::CheckAvailable(int size) const {
@@ -125,13 +156,17 @@ void ByteStream::CheckAvailable(int size) const {
 
 std::uint8_t ByteStream::ReadUnsignedByte() {
     CheckAvailable(1);
-    return m_buffer[static_cast<std::size_t>(m_position++)];
+    std::uint8_t byte = 0;
+    CopyOut(m_position++, &byte, 1);
+    return byte;
 }
 
 template <class T>
 T ByteStream::Read() {
     CheckAvailable(sizeof(T));
-    T value = Decode<T>(m_buffer.get() + m_position, m_endian);
+    std::uint8_t bytes[sizeof(T)];
+    CopyOut(m_position, bytes, sizeof(T));
+    T value = Decode<T>(bytes, m_endian);
     m_position += static_cast<int>(sizeof(T));
     return value;
 }
@@ -141,15 +176,16 @@ std::string ByteStream::ReadUTFBytes(int length) {
         Orrin::ThrowArgumentRange("length", "must not be negative");
     }
     CheckAvailable(length);
-    std::string text(reinterpret_cast<const char*>(m_buffer.get() + m_position),
-                     static_cast<std::size_t>(length));
+    std::string text = TextAt(m_position, length);
     m_position += length;
     return text;
 }
 
 std::string ByteStream::ReadUTF() {
     CheckAvailable(2);
-    int length = Decode<std::uint16_t>(m_buffer.get() + m_position, m_endian);
+    std::uint8_t count[2];
+    CopyOut(m_position, count, 2);
+    int length = Decode<std::uint16_t>(count, m_endian);
     CheckAvailable(2 + length);
     m_position += 2;
     return ReadUTFBytes(length);
@@ -161,10 +197,7 @@ std::string ByteStream::ReadMultiByte(int length, std::string_view encoding) {
     }
     CheckAvailable(length);
     std::string name(encoding);
-    std::string text =
-        Convert(std::string_view(reinterpret_cast<const char*>(m_buffer.get() + m_position),
-                                 static_cast<std::size_t>(length)),
-                "UTF-8", name.c_str());
+    std::string text = Convert(TextAt(m_position, length), "UTF-8", name.c_str());
     m_position += length;
     return text;
 }
@@ -189,8 +222,7 @@ void ByteStream::ReadBytes(std::span<std::uint8_t> bytes, int offset, int length
         return;
     }
     CheckAvailable(length);
-    std::memcpy(bytes.data() + offset, m_buffer.get() + m_position,
-                static_cast<std::size_t>(length));
+    CopyOut(m_position, bytes.data() + offset, length);
     m_position += length;
 }
 
@@ -212,10 +244,9 @@ void ByteStream::ExpandCapacity(int size) {
         return;
     }
     const int unread = bytesAvailable();
-    // Dropping the read bytes in place pays only when they are at least as many as the bytes
-    // that must move; otherwise a held backlog would be copied again for every small write.
-    if (m_position > 0 && m_position >= unread && m_capacity - unread >= size) {
-        std::memmove(m_buffer.get(), m_buffer.get() + m_position, static_cast<std::size_t>(unread));
+    // Dropping the read bytes only moves the ring's start.
+    if (m_position > 0 && m_capacity - unread >= size) {
+        m_head = Wrap(std::int64_t(m_head) + m_position);
         m_length = unread;
         m_position = 0;
         return;
@@ -224,24 +255,31 @@ void ByteStream::ExpandCapacity(int size) {
         Orrin::Throw(Orrin::ErrorKind::Overflow, "a byte stream holds at most 2 GB");
     }
     const std::int64_t rounded = (std::int64_t(size) + 255) / 256 * 256;
+    // Growing by an eighth keeps appends linear overall, and keeps a queue's ring close to what
+    // it holds: a ring twice as large as a big backlog falls out of the cache and costs about
+    // twice as much per byte.
     const std::int64_t grown = std::min(
-        std::max(std::int64_t(m_capacity) + rounded, std::int64_t(m_capacity) * 2), MaxSize);
+        std::max(std::int64_t(m_capacity) + rounded, std::int64_t(m_capacity) + m_capacity / 8),
+        MaxSize);
     auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(grown));
-    if (unread > 0) {
-        std::memcpy(buffer.get(), m_buffer.get() + m_position, static_cast<std::size_t>(unread));
-    }
+    CopyOut(m_position, buffer.get(), unread);
     m_buffer = std::move(buffer);
     m_capacity = static_cast<int>(grown);
+    m_head = 0;
     m_length = unread;
     m_position = 0;
 }
 
 void ByteStream::Append(const std::uint8_t* data, int size) {
     ExpandCapacity(size);
-    if (size > 0) {
-        std::memcpy(m_buffer.get() + m_length, data, static_cast<std::size_t>(size));
-        m_length += size;
+    if (size <= 0) {
+        return;
     }
+    const int end = Wrap(std::int64_t(m_head) + m_length);
+    const int first = std::min(size, m_capacity - end);
+    std::memcpy(m_buffer.get() + end, data, static_cast<std::size_t>(first));
+    std::memcpy(m_buffer.get(), data + first, static_cast<std::size_t>(size - first));
+    m_length += size;
 }
 
 template <class T>

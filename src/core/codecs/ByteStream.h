@@ -4,10 +4,10 @@
 // unless set). Strings are UTF-8, with a 16-bit byte count (`ReadUTF`, `WriteUTF`) or as a run of
 // bytes of a given length.
 //
-// Bytes already read stay in the buffer (and in `ToArray`) until a write needs their room. The
-// buffer grows at least by the write rounded up to 256 bytes and at least doubles, and it drops
-// the read bytes only when they are at least as many as the unread ones, so a stream used as a
-// queue costs the same per byte whatever it holds.
+// Bytes already read stay in the buffer (and in `ToArray`) until a write needs their room; then
+// they are dropped. The buffer grows at least by the write rounded up to 256 bytes and at least
+// by an eighth. It is a ring, so dropping read bytes moves nothing and a stream used as a queue
+// copies each byte once in and once out, whatever it holds.
 //
 // Failures change nothing: a read of more than `bytesAvailable` throws `IndexRange` with the
 // message "bytesAvailable"; a negative offset or length throws `ArgumentRange` naming it; a range
@@ -114,11 +114,18 @@ private:
     void Write(T value);
     void ExpandCapacity(int size);
     void Append(const std::uint8_t* data, int size);
+    /// Copies `size` bytes from logical offset `from` (counted like `position`) out of the ring.
+    void CopyOut(int from, std::uint8_t* to, int size) const;
+    std::string TextAt(int from, int size) const;
+    /// A ring index from a sum of two that are each below the capacity.
+    int Wrap(std::int64_t at) const;
     static void CheckRange(std::size_t size, int offset, int length);
 
     int m_length = 0;
     int m_position = 0;
     int m_capacity = 0;
+    /// Where logical byte 0 lies in the ring.
+    int m_head = 0;
     std::unique_ptr<std::uint8_t[]> m_buffer;
     Endian m_endian = Endian::LittleEndian;
 };

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "core/storage/FileHelper.h"
+#include "host/object/Fields.h"
+#include "host/object/SceneObject.h"
 #include "host/platform/Log.h"
 #include "host/web/WebRequest.h"
 
@@ -15,11 +17,13 @@
 
 namespace Dorva {
 
+ORRIN_DEFINE_TYPE(HelpHttp, "HelpHttp")
+
 namespace {
 
 struct HelpHttpState {
     HttpJsonCodec codec;
-    std::unique_ptr<HelpHttp> instance;
+    Orrin::Ref<HelpHttp> s_instance;
 };
 
 const HttpJsonCodec& Codec() {
@@ -54,10 +58,24 @@ std::string Base64(std::string_view bytes) {
 
 HelpHttp& HelpHttp::GetInstance() {
     auto& state = Orrin::Services::Get<HelpHttpState>();
-    if (!state.instance) {
-        state.instance = std::make_unique<HelpHttp>();
+    if (HelpHttp* instance = state.s_instance.TryGet()) {
+        return *instance;
     }
-    return *state.instance;
+    auto* object = new Orrin::SceneObject("HttpHelp");
+    auto& helper = object->AddComponent<HelpHttp>();
+    Orrin::Object::DontDestroyOnLoad(object);
+    state.s_instance = Orrin::Ref<HelpHttp>(&helper);
+    return helper;
+}
+
+void HelpHttp::Awake() {
+    Orrin::Services::Get<HelpHttpState>().s_instance = Orrin::Ref<HelpHttp>(this);
+}
+
+void HelpHttp::OnDestroy() {
+    for (auto& request : std::exchange(m_requests, {})) {
+        request->Abort();
+    }
 }
 
 void HelpHttp::SetJsonCodec(HttpJsonCodec codec) {
@@ -65,9 +83,7 @@ void HelpHttp::SetJsonCodec(HttpJsonCodec codec) {
 }
 
 HelpHttp::~HelpHttp() {
-    for (auto& request : m_requests) {
-        request->Abort();
-    }
+    OnDestroy();
 }
 
 void HelpHttp::Start(std::shared_ptr<Orrin::WebRequest> request, HttpTextCallback callBack,

@@ -2,9 +2,12 @@
 // The requests that scripts make: a GET that answers with the response text, a form POST of
 // one field "data", and a POST of a flat JSON object as form fields, optionally signed with a
 // key. Each request answers once, on the main thread, through its callback: with the body, or
-// with an error text. Requests still in flight when the helper goes are never answered.
+// with an error text. The helper is a component on its own scene object, "HttpHelp", kept
+// across scene loads; requests still in flight when that object is destroyed are never
+// answered, and the next `GetInstance` makes a new helper.
 #include "base/Callback.h"
 #include "base/Value.h"
+#include "host/object/ScriptComponent.h"
 
 #include <functional>
 #include <memory>
@@ -32,16 +35,18 @@ struct HttpJsonCodec {
     std::function<std::string(const Orrin::Value& value)> stringify;
 };
 
-class HelpHttp {
+class HelpHttp : public Orrin::ScriptComponent {
+    ORRIN_OBJECT(HelpHttp, Orrin::ScriptComponent)
 public:
-    /// The running host's helper, made at first use.
+    /// The running host's helper, made with its object when there is none or it was destroyed.
     static HelpHttp& GetInstance();
     static void SetJsonCodec(HttpJsonCodec codec);
 
     HelpHttp() = default;
-    ~HelpHttp();
-    HelpHttp(const HelpHttp&) = delete;
-    HelpHttp& operator=(const HelpHttp&) = delete;
+    ~HelpHttp() override;
+
+    void Awake() override;
+    void OnDestroy() override;
 
     /// POSTs the form {data}; an absent `data` posts an empty form. Errors reach `callBack` as
     /// "@Error: " + the error.

@@ -1,13 +1,23 @@
 #include "scriptapi/registries/BindCustom.h"
 
+#include "scriptapi/bindings/core/Lua_ApplicationPauseLua.h"
+#include "scriptapi/bindings/core/Lua_DorvaHelper.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Assets_ResourceLocation.h"
+#include "scriptapi/bindings/core/Lua_Dorva_ClickEventListener.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Disposable.h"
+#include "scriptapi/bindings/core/Lua_Dorva_DorvaEventListener.h"
+#include "scriptapi/bindings/core/Lua_Dorva_FileHelper.h"
 #include "scriptapi/bindings/core/Lua_Dorva_GameObjectPool.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
+#include "scriptapi/bindings/core/Lua_Dorva_TimeHelper.h"
+#include "scriptapi/bindings/core/Lua_FixedUpdateCallLua.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
+#include "scriptapi/bindings/core/Lua_HelpCollider.h"
+#include "scriptapi/bindings/core/Lua_RecordUtil.h"
 #include "scriptapi/bindings/core/Lua_ResMgr.h"
+#include "scriptapi/bindings/core/Lua_TimeUtil.h"
 #include "scriptapi/bindings/facade/Lua_Util.h"
 #include "scriptapi/bindings/library/Lua_DictIntStr.h"
 #include "scriptapi/bindings/library/Lua_DictStrObj.h"
@@ -20,6 +30,7 @@
 #include "scriptapi/bindings/presentation/Lua_AssetAnysLoad.h"
 #include "scriptapi/bindings/presentation/Lua_Delay.h"
 #include "scriptapi/bindings/presentation/Lua_EffectMgr.h"
+#include "scriptapi/bindings/presentation/Lua_GPUTYPE.h"
 #include "scriptapi/bindings/presentation/Lua_GrassSkill.h"
 #include "scriptapi/bindings/presentation/Lua_GrassSkillManager.h"
 #include "scriptapi/bindings/presentation/Lua_MP_Blizzard.h"
@@ -29,6 +40,9 @@
 #include "scriptapi/bindings/presentation/Lua_MP_Storm.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAccelerator.h"
 #include "scriptapi/bindings/presentation/Lua_ParticleAutoFinish.h"
+#include "scriptapi/bindings/presentation/Lua_RESOLUTION_LEVEL.h"
+#include "scriptapi/bindings/presentation/Lua_ResolutionManager.h"
+#include "scriptapi/bindings/presentation/Lua_SoundMgr.h"
 #include "scriptapi/bindings/services/Lua_AFSDK.h"
 #include "scriptapi/bindings/services/Lua_AppLogSDK.h"
 #include "scriptapi/bindings/services/Lua_ChannelKeys.h"
@@ -82,10 +96,11 @@
 
 namespace Dorva {
 
-// The system's classes join this list, in their places, as they come to exist.
+// The system's classes, in the order of the catalogue of script-visible classes: each base
+// before its subclasses, the list of texts before what derives from it, the other library
+// types last. A class joins at its place in that order as it comes to exist.
 std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
     return {
-        // Sharing, the SDK facade with its records, and the Java call bridge.
         &Lua_Dorva_External_ShareWrapper::reg,
         &Lua_Dorva_External_ShareContent::reg,
         &Lua_Dorva_External_ErrorCode::reg,
@@ -95,7 +110,9 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_External_DorvaSDK_Server::reg,
         &Lua_Dorva_External_DorvaSDK_ServerRoleInfo::reg,
         &Lua_Dorva_External_DorvaSDKUtil::reg,
-        // The tween facade with its enumerations and pooled handles, bases first.
+        &Lua_Dorva_FileHelper::reg,
+        &Lua_Dorva_Language::reg,
+        &Lua_Dorva_Locale::reg,
         &Lua_Dorva_Tweening_Ease::reg,
         &Lua_DorvaTween::reg,
         &Lua_Dorva_Tweening_UpdateType::reg,
@@ -106,48 +123,37 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Tweening_RotateMode::reg,
         &Lua_Dorva_Tweening_PathType::reg,
         &Lua_Dorva_Tweening_PathMode::reg,
-        // The scroller the lists build on, then the invisible hit target.
         &Lua_Dorva_UIScroller::reg,
-        &Lua_Dorva_UIRect::reg,
-        // The language codes and the keyed localisation tables.
-        &Lua_Dorva_Language::reg,
-        &Lua_Dorva_Locale::reg,
-        // Atlas images, atlases and replacement fonts.
         &Lua_Dorva_UIImage::reg,
+        &Lua_Dorva_UIRect::reg,
         &Lua_Dorva_UIAtlas::reg,
-        &Lua_Dorva_UIFont::reg,
-        // The view system: contexts, scripted views, styles, view roots and view stacks; then
-        // the asset catalogue with its initialisation sources.
         &Lua_Dorva_UIContext::reg,
+        &Lua_Dorva_UIFont::reg,
         &Lua_Dorva_UIScriptableView::reg,
         &Lua_Dorva_UIStyle::reg,
         &Lua_Dorva_UIViewRoot::reg,
         &Lua_Dorva_UIViewStack::reg,
         &Lua_Dorva_Assets::reg,
         &Lua_Dorva_Assets_ResourceLocation::reg,
-        // The framework: disposables, pools and the scheduler with its proxies.
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
-        // The vertical colour gradient.
-        &Lua_Dorva_UIGradient::reg,
-        // Bracket-markup rich text and the underline line.
-        &Lua_Dorva_UIRichText::reg,
-        &Lua_Dorva_UIUnderline::reg,
-        // UI states and the tab buttons that switch them.
+        &Lua_DorvaHelper::reg,
+        &Lua_Dorva_TimeHelper::reg,
         &Lua_UIState::reg,
+        &Lua_Dorva_UIRichText::reg,
         &Lua_Dorva_UITabButton::reg,
-        // Script-only enumerations, the link helper, the tagged label, then the hierarchy
-        // helpers.
+        &Lua_Dorva_UIGradient::reg,
+        &Lua_Dorva_UIUnderline::reg,
         &Lua_ItemEnum::reg,
+        &Lua_Dorva_ClickEventListener::reg,
+        &Lua_Dorva_DorvaEventListener::reg,
         &Lua_TextLinkHelper::reg,
         &Lua_Dorva_UIText::reg,
         &Lua_GameObjectUtil::reg,
-        // The game's own tween helpers.
-        &Lua_TweenUtil::reg,
-        // Skill lights, delayed effect children, the camera's shake, the image effects scripts
-        // tune, and the camera's controller.
+        &Lua_Dorva_LayerUtil::reg,
+        &Lua_Localization::reg,
         &Lua_GrassSkill::reg,
         &Lua_GrassSkillManager::reg,
         &Lua_Delay::reg,
@@ -157,29 +163,31 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_MP_Frost::reg,
         &Lua_MP_Rain::reg,
         &Lua_MP_Storm::reg,
+        &Lua_SoundMgr::reg,
+        &Lua_HelpCollider::reg,
         &Lua_CameraHelp::reg,
-        // The language-file localisation.
-        &Lua_Localization::reg,
-        &Lua_Dorva_LayerUtil::reg,
-        // Attribution, the channel plugin calls, analytics and local notifications.
-        &Lua_AFSDK::reg,
-        &Lua_ChannelKeys::reg,
-        &Lua_ChannelPlugins::reg,
-        &Lua_AppLogSDK::reg,
-        &Lua_LocalPushNotification::reg,
-        // The library types: the list of texts stands before the classes that derive from it.
         &Lua_ListString::reg,
-        // The effect manager and the particle components.
         &Lua_EffectMgr::reg,
         &Lua_ParticleAccelerator::reg,
+        &Lua_AFSDK::reg,
+        &Lua_AppLogSDK::reg,
+        &Lua_LocalPushNotification::reg,
         &Lua_ParticleAutoFinish::reg,
-        // The art-text image.
         &Lua_UIImageFont::reg,
-        // The load host, the movement joystick and the resource facade.
+        &Lua_ApplicationPauseLua::reg,
         &Lua_AssetAnysLoad::reg,
+        &Lua_TweenUtil::reg,
+        &Lua_FixedUpdateCallLua::reg,
         &Lua_PlayerJoystick::reg,
+        &Lua_RecordUtil::reg,
         &Lua_ResMgr::reg,
+        &Lua_GPUTYPE::reg,
+        &Lua_RESOLUTION_LEVEL::reg,
+        &Lua_ResolutionManager::reg,
+        &Lua_TimeUtil::reg,
         &Lua_Util::reg,
+        &Lua_ChannelKeys::reg,
+        &Lua_ChannelPlugins::reg,
         &Lua_ListInt::reg,
         &Lua_DictIntStr::reg,
         &Lua_DictStrStr::reg,

@@ -164,8 +164,8 @@ TEST(ByteStreamTest, StaticReadsAndWritesOnAnyArray) {
 }
 
 TEST(ByteStreamTest, QueueKeepsItsBacklogWithoutRecopyingIt) {
-    // A held backlog with a small chunk passing through: capacity settles within a few times
-    // the backlog instead of growing with the bytes that passed.
+    // A held backlog with a small chunk passing through: capacity settles close to the backlog
+    // instead of growing with the bytes that passed.
     ByteStream stream;
     stream.WriteBytes(Bytes(1 << 20, 1));
     Bytes chunk(1000, 2);
@@ -175,5 +175,39 @@ TEST(ByteStreamTest, QueueKeepsItsBacklogWithoutRecopyingIt) {
         stream.ReadBytes(out, 0, 1000);
     }
     EXPECT_EQ(stream.bytesAvailable(), 1 << 20);
-    EXPECT_LE(stream.capacity(), 4 << 20);
+    EXPECT_LE(stream.capacity(), (1 << 20) + (1 << 18));
+}
+
+TEST(ByteStreamTest, ValuesAcrossTheEndOfTheBufferReadWhole) {
+    // 200 bytes through a 256-byte buffer: what follows wraps round to its start.
+    ByteStream stream;
+    stream.WriteBytes(Bytes(200, 7));
+    stream.Skip(200);
+    stream.WriteBytes(Bytes(54, 9));
+    stream.setEndian(Endian::BigEndian);
+    stream.WriteInt(0x01020304);
+    stream.WriteUTF("h\xC3\xA9llo");
+    stream.WriteByte('\n');
+    stream.WriteDouble(-2.5);
+    EXPECT_EQ(stream.capacity(), 256);
+    EXPECT_EQ(stream.position(), 0);
+    Bytes all = stream.ToArray();
+    ASSERT_EQ(all.size(), 54u + 4 + 8 + 1 + 8);
+    EXPECT_EQ(all[53], 9);
+    EXPECT_EQ((Bytes(all.begin() + 54, all.begin() + 58)), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(stream.Find('\n'), 66);
+    stream.Skip(54);
+    EXPECT_EQ(stream.ReadInt(), 0x01020304);
+    EXPECT_EQ(stream.ReadUTF(), "h\xC3\xA9llo");
+    EXPECT_EQ(stream.ReadByte(), '\n');
+    EXPECT_EQ(stream.ReadDouble(), -2.5);
+    // Growing while wrapped keeps the unread bytes in order.
+    stream.WriteBytes(Bytes(100, 1));
+    stream.Skip(60);
+    stream.WriteBytes(Bytes(300, 2));
+    Bytes out(340);
+    stream.ReadBytes(out, 0, 340);
+    EXPECT_EQ(out[39], 1);
+    EXPECT_EQ(out[40], 2);
+    EXPECT_EQ(stream.bytesAvailable(), 0);
 }

@@ -3,6 +3,7 @@
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 #include "base/Error.h"
+#include "host/object/SceneObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -215,13 +216,18 @@ TEST_F(HelpHttpTest, JsonPostFormsValuesAndAnswersErrorsWithoutSending) {
 
 TEST_F(HelpHttpTest, RequestsOfAHelperThatWentNeverAnswer) {
     bool answered = false;
-    {
-        HelpHttp help;
-        help.GetHttp(
-            server.Url("/ok"), [&](const std::string&) { answered = true; },
-            [&](const std::string&) { answered = true; });
-    }
+    HelpHttp& help = HelpHttp::GetInstance();
+    EXPECT_EQ(&help, &HelpHttp::GetInstance());
+    EXPECT_EQ(help.sceneObject().name(), "HttpHelp");
+    help.GetHttp(
+        server.Url("/ok"), [&](const std::string&) { answered = true; },
+        [&](const std::string&) { answered = true; });
+    Orrin::Object::DestroyImmediate(&help.sceneObject());
     RunFor(0.1);
     EXPECT_FALSE(answered);
-    EXPECT_EQ(&HelpHttp::GetInstance(), &HelpHttp::GetInstance());
+    HelpHttp& again = HelpHttp::GetInstance();
+    again.GetHttp(
+        server.Url("/ok"), [&](const std::string&) { answered = true; },
+        [&](const std::string&) { answered = true; });
+    EXPECT_TRUE(RunUntil([&] { return answered; }));
 }

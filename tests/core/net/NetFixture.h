@@ -15,6 +15,8 @@
 class NetFixture : public testing::Test {
 protected:
     NetFixture() : scope(services) { Orrin::Log::SetEcho(false); }
+    /// The host's objects go while it is still the current one, as a client's shutdown does.
+    ~NetFixture() override { services.Shutdown(); }
 
     static void Frame() {
         Dorva::Sock::PollAll();
