@@ -243,7 +243,8 @@ void PushValue(lua_State* L, const Orrin::Value& value) {
             return;
         case ValueKind::Boxed: {
             const auto& boxed = value.AsBoxed();
-            const ClassInfo* cls = Runtime::Of(L).BoxedClass(typeid(*boxed));
+            const auto& held = *boxed;
+            const ClassInfo* cls = Runtime::Of(L).BoxedClass(typeid(held));
             PushShared(L, boxed, cls ? *cls : Runtime::Of(L).baseObject());
             return;
         }
