@@ -1,33 +1,45 @@
 #include "app/Client.h"
 
 #include "app/Game.h"
+#include "app/Packing.h"
 #include "app/Registries.h"
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
+#include "core/assets/Assets.h"
 #include "core/framework/DorvaHelper.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
+#include "host/assets/Resources.h"
+#include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
+#include "host/cameras/CameraTypes.h"
 #include "host/models/ModelReader.h"
+#include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
 #include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
+#include "host/physics/PhysicsTypes.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "host/platform/PlatformSession.h"
 #include "host/platform/Time.h"
 #include "host/platform/Window.h"
 #include "host/render/Graphics.h"
+#include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
+#include "host/scene/SceneTypes.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UIComponentTypes.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "world/camera/CameraComponents.h"
+#include "world/input/InputComponents.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
@@ -35,8 +47,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Dorva {
 
@@ -47,25 +57,11 @@ struct Client::Scope {
     Orrin::Services::Scope scope;
 };
 
-namespace {
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-}  // namespace
-
 Client::Client(PlayOptions options) : m_options(std::move(options)) {
     std::error_code error;
     if (m_options.game.empty() || !fs::is_directory(m_options.game, error)) {
         Orrin::Throw(Orrin::ErrorKind::IO,
-                     fmt::format("{}: not a game folder",
+                     fmt::format("{}: not a game folder or package",
                                  m_options.game.empty() ? "(none)" : m_options.game));
     }
     if (m_options.width <= 0 || m_options.height <= 0 || m_options.width > 16384 ||
@@ -75,14 +71,23 @@ Client::Client(PlayOptions options) : m_options(std::move(options)) {
                                  m_options.width, m_options.height));
     }
     m_manifest = GameManifest::Read(m_options.game);
-    fs::path entry = fs::path(m_options.game) / "Resources" / "Launch" / "PreLauncher.lua";
-    if (!fs::is_regular_file(entry, error)) {
-        Orrin::Throw(Orrin::ErrorKind::IO,
-                     fmt::format("{}: the game has no entry module", entry.string()));
+    const bool package = IsPackage(m_options.game);
+    if (!package) {
+        fs::path entry = fs::path(m_options.game) / "Resources" / "Launch" / "PreLauncher.lua";
+        if (!fs::is_regular_file(entry, error)) {
+            Orrin::Throw(Orrin::ErrorKind::IO,
+                         fmt::format("{}: the game has no entry module", entry.string()));
+        }
     }
     if (m_options.dataFolder.empty()) {
         m_options.dataFolder =
             (fs::temp_directory_path() / ("dorva-" + m_manifest.packageName)).string();
+    }
+    // A game folder is packed first, into its data folder, so that there is one loading path;
+    // a second start repacks only what changed.
+    m_package = package ? fs::path(m_options.game) : fs::path(m_options.dataFolder) / "Package";
+    if (!package) {
+        PackFolder(m_options.game, m_package);
     }
 }
 
@@ -105,14 +110,16 @@ void Client::Start(const std::function<void()>& hostReady) {
     platform.height = m_options.height;
     platform.title = m_manifest.productName;
     platform.dataFolder = m_options.dataFolder;
-    platform.gameFolder = m_options.game;
-    platform.streamingAssetsFolder = (fs::path(m_options.game) / "StreamingAssets").string();
+    platform.gameFolder = m_package.string();
+    platform.streamingAssetsFolder = m_package.string();
     platform.deviceFile = m_options.deviceFile;
     platform.inputFile = m_options.inputFile;
     Orrin::PlatformSession::Start(platform);
+    Orrin::Resources::Mount(m_package / "Resources.awb");
     Orrin::Application::setIdentifier(m_manifest.packageName);
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
+    Orrin::LayerMask::SetNames(m_manifest.layers);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
     Orrin::World& world = Orrin::World::Current();
     // The host's layers add their per-frame work.
@@ -125,6 +132,13 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
+    Orrin::InstallCameras();
+    Orrin::RegisterSceneTypes();
+    Orrin::RegisterPhysicsTypes();
+    Orrin::RegisterRenderComponentTypes();
+    Orrin::RegisterUIComponentTypes();
+    RegisterCameraComponents();
+    RegisterInputComponents();
     RegisterLocaleTypes();
     // Rich text parks its templates on a layer the game names.
     UIRichText::SetLayerLookup([layers = m_manifest.layers](std::string_view name) {
@@ -166,33 +180,15 @@ void Client::Start(const std::function<void()>& hostReady) {
 }
 
 void Client::StartScripts() {
-    fs::path game = m_options.game;
-    auto readUnder = [game](const fs::path& root) {
-        return [game, root](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-            if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
-                return std::nullopt;
-            }
-            auto bytes = ReadFile(game / root / path);
-            if (!bytes) {
-                return std::nullopt;
-            }
-            return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
-        };
-    };
-    // Until the game is packed, its catalogue is its folder: "Lua/A/B.lua.bytes" is the
-    // module file Lua/A/B.lua, and built-in resources are files under Resources/.
-    auto modules = readUnder("Lua");
-    LuaManager::SetSources(
-        [modules](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-            constexpr std::string_view kPrefix = "Lua/";
-            constexpr std::string_view kSuffix = ".bytes";
-            if (path.size() <= kPrefix.size() + kSuffix.size() || path.rfind(kPrefix, 0) != 0) {
-                return std::nullopt;
-            }
-            return modules(
-                path.substr(kPrefix.size(), path.size() - kPrefix.size() - kSuffix.size()));
-        },
-        readUnder("Resources"));
+    // Modules come from the catalogue, and before it knows them from the built-in resources.
+    LuaManager::SetSources([](const std::string& path) { return Assets::LoadBytes(path); },
+                           [](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+                               auto* text = Orrin::Resources::Load<Orrin::TextAsset>(path);
+                               if (text == nullptr) {
+                                   return std::nullopt;
+                               }
+                               return text->bytes();
+                           });
     DorvaLua::SetRegistries(&ScriptRegistries);
     LuaManager::SetScriptKey(m_manifest.scriptKey);
 
@@ -203,6 +199,9 @@ void Client::StartScripts() {
     });
     DorvaHelper::SetNextPass([](const Orrin::Action& step) { Scheduler::Timeout(step); });
     DorvaHelper::onInternalReload().Add(Orrin::Action([] { Scheduler::RemoveAll(); }));
+
+    // The catalogue starts on the installed package; a script may start it again elsewhere.
+    Assets::InitializeLocal();
 
     // The default first scene: "DontDestroy" carries the start-up component.
     auto* keep = new Orrin::SceneObject("DontDestroy");

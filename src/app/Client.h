@@ -5,6 +5,7 @@
 #include "app/GameManifest.h"
 #include "app/Options.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,8 +20,9 @@ namespace Dorva {
 
 class Client {
 public:
-    /// Checks the options and reads the game folder; throws an `Error` with one line (the
-    /// program's exit code 2) for an unreadable game. Opens nothing yet.
+    /// Checks the options and reads the game; a game folder is packed into the data folder's
+    /// "Package" first. Throws an `Error` with one line (the program's exit code 2) for an
+    /// unreadable game. Opens nothing yet.
     explicit Client(PlayOptions options);
     ~Client();
     Client(const Client&) = delete;
@@ -43,12 +45,14 @@ public:
     lua_State* script() const;
     const GameManifest& manifest() const { return m_manifest; }
     const PlayOptions& options() const { return m_options; }
+    const std::filesystem::path& package() const { return m_package; }
     int framesRun() const { return m_framesRun; }
 
 private:
     void StartScripts();
 
     PlayOptions m_options;
+    std::filesystem::path m_package;  // the package that plays
     GameManifest m_manifest;
     std::unique_ptr<Orrin::Services> m_services;
     struct Scope;

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "base/Services.h"
+#include "core/framework/GameRunning.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
 #include "host/object/Fields.h"
@@ -18,7 +19,6 @@ namespace Dorva {
 
 namespace {
 struct GameState {
-    bool running = false;
     Orrin::Ref<Game> instance;
 };
 GameState& State() {
@@ -29,7 +29,7 @@ GameState& State() {
 ORRIN_DEFINE_TYPE(Game, "Game")
 
 bool Game::s_isRunGame() {
-    return State().running;
+    return GameRunning::value();
 }
 Game* Game::Instance() {
     return State().instance.TryGet();
@@ -47,7 +47,7 @@ void Game::Start() {
     if (Orrin::SceneObject* keep = Orrin::SceneObject::Find("DontDestroy")) {
         Orrin::Object::DontDestroyOnLoad(keep);
     }
-    State().running = true;
+    GameRunning::Set(true);
 }
 
 void Game::Update() {
@@ -72,7 +72,7 @@ void Game::OnBackKey() {
 }
 
 void Game::OnDisable() {
-    State().running = false;
+    GameRunning::Set(false);
 }
 
 void Game::OnDestroy() {

@@ -1,12 +1,8 @@
 #include "app/Program.h"
 
 #include "app/Client.h"
-#include "app/GameManifest.h"
+#include "app/Packing.h"
 #include "base/Error.h"
-#include "base/Services.h"
-#include "core/script/LuaDLL.h"
-#include "core/script/LuaManager.h"
-#include "pack/Pack.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -32,22 +28,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 int PackGame(const PackOptions& options) {
-    // The script key and the cipher live in a host's state, as when the game plays.
-    Orrin::Services services;
-    Orrin::Services::Scope scope(services);
-    GameManifest manifest = GameManifest::Read(options.game);
-    LuaDLL::luaX_initKey(2, manifest.scriptKey);
-    Pack::Options packOptions;
-    packOptions.previous = options.previous;
-    packOptions.wrapData = [](std::span<const std::uint8_t> plain, std::string_view) {
-        return LuaManager::EncryptData(std::vector<std::uint8_t>(plain.begin(), plain.end()));
-    };
-    Pack::Result result = Pack::Run(
-        options.game, options.out,
-        [](const Pack::Progress& progress) {
+    Pack::Result result =
+        PackFolder(options.game, options.out, options.previous, [](const Pack::Progress& progress) {
             std::printf("[%d/%d] %s\n", progress.done, progress.total, progress.step.c_str());
-        },
-        packOptions);
+        });
     std::printf("packed %s: %d written, %d kept\n", options.out.c_str(), result.written,
                 result.kept);
     return 0;

@@ -4,13 +4,87 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <cstddef>
+#include <new>
+
 namespace Orrin {
 
 namespace {
+
 std::int32_t s_nextId = -1;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker sees every block on its own, and a use after free with it.
+LifeBlock* NewBlock() {
+    return new LifeBlock;
+}
+void DeleteBlock(LifeBlock* block) {
+    delete block;
+}
+#else
+// Blocks come from chunks, side by side: copying or destroying a large subtree then touches
+// a few pages of them rather than one allocation each. A counted object may be let go on
+// another thread, so the free list takes a lock that is never contended in practice. The
+// chunks live as long as the process.
+union FreeBlock {
+    FreeBlock* next;
+    alignas(LifeBlock) unsigned char bytes[sizeof(LifeBlock)];
+};
+
+struct BlockPool {
+    static constexpr std::size_t kChunk = 4096;
+    FreeBlock* free = nullptr;
+    std::atomic_flag busy;
+};
+
+class PoolLock {
+public:
+    explicit PoolLock(BlockPool& pool) : m_pool(pool) {
+        while (m_pool.busy.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~PoolLock() { m_pool.busy.clear(std::memory_order_release); }
+    PoolLock(const PoolLock&) = delete;
+    PoolLock& operator=(const PoolLock&) = delete;
+
+private:
+    BlockPool& m_pool;
+};
+
+BlockPool& Pool() {
+    static auto* pool = new BlockPool;
+    return *pool;
 }
 
-Mortal::Mortal() : m_block(new LifeBlock) {
+LifeBlock* NewBlock() {
+    BlockPool& pool = Pool();
+    PoolLock lock(pool);
+    if (pool.free == nullptr) {
+        auto* chunk = new FreeBlock[BlockPool::kChunk];
+        for (std::size_t i = 0; i < BlockPool::kChunk; ++i) {
+            chunk[i].next = i + 1 < BlockPool::kChunk ? &chunk[i + 1] : nullptr;
+        }
+        pool.free = chunk;
+    }
+    FreeBlock* slot = pool.free;
+    pool.free = slot->next;
+    return new (slot->bytes) LifeBlock;
+}
+
+void DeleteBlock(LifeBlock* block) {
+    block->~LifeBlock();
+    auto* slot = reinterpret_cast<FreeBlock*>(block);
+    BlockPool& pool = Pool();
+    PoolLock lock(pool);
+    slot->next = pool.free;
+    pool.free = slot;
+}
+#endif
+
+}  // namespace
+
+Mortal::Mortal() : m_block(NewBlock()) {
     m_block->object = this;
     m_block->id = s_nextId;
     s_nextId -= 2;
@@ -23,7 +97,7 @@ Mortal::~Mortal() {
     ForgetAnchor();
     m_block->freed = true;
     if (m_block->handles == 0) {
-        delete m_block;
+        DeleteBlock(m_block);
     }
 }
 
@@ -99,7 +173,7 @@ void DropBlock(LifeBlock* block) {
         return;
     }
     if (block->freed) {
-        delete block;
+        DeleteBlock(block);
         return;
     }
     if (block->anchorHeld) {

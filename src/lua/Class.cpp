@@ -299,7 +299,9 @@ ClassBuilder::ClassBuilder(lua_State* state, std::string_view scriptName, std::s
     info->kind = kind;
     info->type = type;
     info->destroy = destroy;
-    if (baseSlot != static_cast<std::size_t>(-1)) {
+    if (baseSlot == kNearestBound) {
+        info->base = type ? runtime.ClassOf(*type) : nullptr;
+    } else if (baseSlot != static_cast<std::size_t>(-1)) {
         info->base = runtime.Bound(baseSlot);
         if (info->base == nullptr) {
             Orrin::Throw(Orrin::ErrorKind::InvalidOperation,

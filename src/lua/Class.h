@@ -500,9 +500,17 @@ int PropertySet(lua_State* L, const void* data) {
 
 }  // namespace Detail
 
+/// As the base of `Class`: the nearest ancestor of the host class that is bound when the
+/// class is registered (the common base when none is), as scripts see a class whose direct
+/// base has no binding.
+struct NearestBound {};
+
 /// The class-independent part of the builder.
 class ClassBuilder {
 public:
+    /// As `baseSlot`: the nearest bound ancestor of `type`.
+    static constexpr std::size_t kNearestBound = static_cast<std::size_t>(-2);
+
     ClassBuilder(lua_State* state, std::string_view scriptName, std::size_t slot, BoxKind kind,
                  const Orrin::TypeInfo* type, std::size_t baseSlot, void (*destroy)(void*));
     ~ClassBuilder() noexcept(false);
@@ -734,7 +742,11 @@ private:
         }
     }
     static std::size_t BaseSlot() {
-        if constexpr (!std::is_void_v<Base>) {
+        if constexpr (std::is_same_v<Base, NearestBound>) {
+            static_assert(
+                requires { T::StaticType(); }, "only host classes have ancestors");
+            return ClassBuilder::kNearestBound;
+        } else if constexpr (!std::is_void_v<Base>) {
             return TypeSlot<Base>();
         } else {
             return static_cast<std::size_t>(-1);

@@ -76,6 +76,8 @@ public:
     // Classes.
     ClassInfo& Add(std::unique_ptr<ClassInfo> info);
     const ClassInfo* Find(std::string_view scriptName) const;
+    /// Every class bound in the state, in the order of binding.
+    const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return m_classes; }
     /// The bound class of a C++ type, or null.
     const ClassInfo* Bound(std::size_t slot) const {
         return slot < m_bySlot.size() ? m_bySlot[slot] : nullptr;

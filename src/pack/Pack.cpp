@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Dorva::Pack {
 
@@ -43,6 +44,7 @@ struct Writer {
     Result& result;
     int total;
     int done = 0;
+    std::set<std::string> emitted;
 
     /// Writes one output unless its input is what the last run packed and the file is there.
     /// Returns the output's digest.
@@ -65,6 +67,7 @@ struct Writer {
             Report("wrote " + relative);
         }
         state.Set(relative, {inputDigest, digest});
+        emitted.insert(relative);
         return digest;
     }
 
@@ -143,7 +146,9 @@ Result Run(const fs::path& game, const fs::path& out, const ProgressCallback& pr
     PackInputs inputs = PackInputs::Collect(game, options.wrapData);
     Result result;
     PackState state = PackState::Load(out);
-    const int total = static_cast<int>(inputs.bundles.size() + inputs.copies.size()) + 5;
+    const int total = static_cast<int>(inputs.bundles.size() + inputs.copies.size() +
+                                       inputs.made.size() + inputs.streamed.size()) +
+                      5;
     Writer writer{out, state, progress, result, total};
 
     // Files of the package index, with their digests, in name order.
@@ -173,12 +178,22 @@ Result Run(const fs::path& game, const fs::path& out, const ProgressCallback& pr
         });
     indexed.emplace_back(manifestName, digest);
     flags.push_back("0");
+    for (const MadeFile& file : inputs.made) {
+        digest = writer.Emit("StaticAssets/" + file.name, file.md5, [&] { return file.bytes; });
+        indexed.emplace_back(file.name, digest);
+        flags.push_back("0");
+    }
     for (const CopiedFile& copy : inputs.copies) {
         digest = writer.Emit("StaticAssets/" + copy.name, copy.md5, [&] {
             return FileHelper::ReadBytes(copy.source).value_or(std::vector<std::uint8_t>());
         });
         indexed.emplace_back(copy.name, digest);
         flags.push_back("1");
+    }
+    for (const CopiedFile& file : inputs.streamed) {
+        writer.Emit(file.name, file.md5, [&] {
+            return FileHelper::ReadBytes(file.source).value_or(std::vector<std::uint8_t>());
+        });
     }
     writer.Emit("Resources.awb", InputDigest(inputs.resources),
                 [&] { return BundleBytes(inputs.resources); });
@@ -202,6 +217,7 @@ Result Run(const fs::path& game, const fs::path& out, const ProgressCallback& pr
     if (!options.previous.empty()) {
         WriteUpdate(out, options.previous, indexed, result);
     }
+    state.Prune(out, writer.emitted);
     state.Save(out);
     return result;
 }

@@ -13,9 +13,10 @@
 //                                    their versioned names and the update list for it
 //
 // Each top-level folder of Assets/ResourcesAB/ is a bundle ("ui.awb" for UI/), as is each
-// folder that game.json lists under "bundles"; loose files go to "main.awb". Script files
-// under Lua/ go to "lua.awb" as "Lua/<path>.bytes", those under Lua/Data/ wrapped by the
-// script host's data wrapper when one is given. A reference from one bundle's authored file
+// folder that game.json lists under "bundles"; loose files go to "main.awb". Each script file
+// under Lua/ is a catalogued file of its own, OUT/StaticAssets/Lua/<path>.bytes, read in place
+// (so an update replaces one module); those under Lua/Data/ are wrapped by the script host's
+// data wrapper when one is given. A reference from one bundle's authored file
 // to another bundle's asset makes a dependency; two bundles that need each other are refused.
 //
 // The same input gives the same bytes. Outputs whose input did not change are kept as they

@@ -265,15 +265,16 @@ PackInputs PackInputs::Collect(const fs::path& game, const DataWrapper& wrapData
     }
     for (const std::string& relative : FilesUnder(game / "Lua")) {
         InputFile file =
-            Read(game / "Lua" / relative, std::string(s_prefix) + "Lua/" + relative + ".bytes",
-                 "Orrin.TextAsset", true);
+            Read(game / "Lua" / relative, "Lua/" + relative + ".bytes", "Orrin.TextAsset", false);
         if (wrapData && relative.starts_with("Data/")) {
             file.bytes = wrapData(file.bytes, relative);
             file.md5 = FileHelper::Md5Hex(file.bytes);
-            file.deflate = false;  // wrapped data is packed already
         }
-        planned["lua.awb"].entries.push_back(std::move(file));
+        inputs.made.push_back({std::move(file.name), std::move(file.bytes), file.md5});
     }
+    CollectSoundBanks(game / "SoundBanks", inputs);
+    std::sort(inputs.made.begin(), inputs.made.end(),
+              [](const MadeFile& a, const MadeFile& b) { return a.name < b.name; });
     for (auto& [name, bundle] : planned) {
         bundle.name = name;
         std::sort(bundle.scenes.begin(), bundle.scenes.end());
@@ -285,9 +286,23 @@ PackInputs PackInputs::Collect(const fs::path& game, const DataWrapper& wrapData
         inputs.resources.push_back(ReadAsset(game / "Resources" / relative, relative));
     }
     const fs::path streaming = game / "StreamingAssets";
+    // The streaming folder goes into the package as it is; what it holds under StaticAssets/
+    // joins the catalogue, beside the files the packer makes there.
+    constexpr std::string_view kStatic = "StaticAssets/";
     for (const std::string& relative : FilesUnder(streaming)) {
-        inputs.copies.push_back(
-            {relative, streaming / relative, FileHelper::GetMD5Hash(streaming / relative)});
+        const fs::path source = streaming / relative;
+        if (relative.starts_with(kStatic)) {
+            inputs.copies.push_back(
+                {relative.substr(kStatic.size()), source, FileHelper::GetMD5Hash(source)});
+            continue;
+        }
+        if (relative == "game.json" || relative == "Resources.awb" ||
+            relative.starts_with("Update/")) {
+            Orrin::Throw(
+                Orrin::ErrorKind::Format,
+                fmt::format("{}: the package keeps this name for itself", source.string()));
+        }
+        inputs.streamed.push_back({relative, source, FileHelper::GetMD5Hash(source)});
     }
     return inputs;
 }

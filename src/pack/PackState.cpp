@@ -1,5 +1,6 @@
 #include "pack/PackState.h"
 
+#include "core/assets/AssetFolders.h"
 #include "core/storage/FileHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,20 @@ void PackState::Save(const std::filesystem::path& out) const {
         root[name] = {{"input", output.input}, {"output", output.output}};
     }
     FileHelper::WriteString(out / s_file, root.dump(1, '\t') + "\n");
+}
+
+void PackState::Prune(const std::filesystem::path& out, const std::set<std::string>& current) {
+    for (auto it = m_outputs.begin(); it != m_outputs.end();) {
+        if (current.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        if (AssetFolders::StaysInside(it->first)) {
+            std::error_code ignored;
+            std::filesystem::remove(out / it->first, ignored);
+        }
+        it = m_outputs.erase(it);
+    }
 }
 
 const PackState::Output* PackState::Find(const std::string& relative) const {

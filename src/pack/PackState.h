@@ -3,6 +3,7 @@
 // its inputs and of its bytes, so that a later run rewrites only what changed.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Dorva::Pack {
@@ -22,6 +23,10 @@ public:
     void Set(const std::string& relative, Output output) {
         m_outputs[relative] = std::move(output);
     }
+    /// Deletes from `out` the outputs of an earlier run that this run did not write or keep,
+    /// and forgets them: a file taken out of the game leaves the package too. Names that would
+    /// leave `out` are forgotten without touching anything.
+    void Prune(const std::filesystem::path& out, const std::set<std::string>& current);
 
 private:
     std::map<std::string, Output> m_outputs;

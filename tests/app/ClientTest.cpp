@@ -1,4 +1,5 @@
 #include "app/GameManifest.h"
+#include "app/Packing.h"
 #include "base/Error.h"
 #include "host/platform/Log.h"
 #include "support/ClientFixture.h"
@@ -31,6 +32,34 @@ TEST_F(ClientTest, ModulesLoadFromTheGameAndAScriptErrorIsLoggedNotFatal) {
     int before = client->framesRun();
     Frames(3);
     EXPECT_EQ(client->framesRun(), before + 3);
+}
+
+TEST_F(ClientTest, AGameFolderIsPackedFirstAndAPackagePlaysAsItIs) {
+    AddFile("Lua/Game/Util.lua", "return { answer = 42 }");
+    SetEntry("assert(require('Game.Util').answer == 42); print('ready')");
+    Boot();
+    const std::filesystem::path package = client->package();
+    EXPECT_EQ(package, gameFolder / "data" / "Package");
+    EXPECT_TRUE(IsPackage(package));
+    client.reset();
+
+    // The package alone, with the game folder gone, is enough.
+    std::filesystem::rename(package,
+                            gameFolder.parent_path() / (gameFolder.filename().string() + "-pkg"));
+    const auto moved = gameFolder.parent_path() / (gameFolder.filename().string() + "-pkg");
+    std::filesystem::remove_all(gameFolder);
+    PlayOptions options;
+    options.game = moved.string();
+    options.headless = true;
+    options.frames = 40;
+    options.failOnError = true;
+    options.dataFolder = (moved / "data").string();
+    {
+        Client played(options);
+        EXPECT_EQ(played.package(), moved);
+        EXPECT_EQ(played.Run(), 0);
+    }
+    std::filesystem::remove_all(moved);
 }
 
 TEST_F(ClientTest, FramesStopAfterTheCountAskedFor) {

@@ -5,8 +5,10 @@
 #include "core/assets/UpdateLists.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
+#include "host/audio/SoundBankReader.h"
 #include "host/platform/Application.h"
 #include "pack/Pack.h"
+#include "presentation/audio/SoundBanksInfoAsset.h"
 #include "support/HostFixture.h"
 
 #include <filesystem>
@@ -34,7 +36,8 @@ protected:
               R"({"name": "Main", "icon": "Art/Icon.png"})");
         Write("game/Assets/ResourcesAB/Art/Icon.png", std::string("\x89PNG fake", 9));
         Write("game/Assets/ResourcesAB/Scenes/Battle.scene", R"({"name": "Battle", "roots": []})");
-        Write("game/StreamingAssets/Init.bnk", "bank");
+        Write("game/StreamingAssets/StaticAssets/Init.bnk", "bank");
+        Write("game/StreamingAssets/Movie/intro.mp4", "movie");
     }
     ~PackTest() override {
         Shutdown();
@@ -68,6 +71,11 @@ protected:
         auto* text = Assets::LoadAsset<TextAsset>(path);
         return text ? text->text() : "<none>";
     }
+    /// A script module as the script host reads it: a catalogued file of its own.
+    static std::string Script(std::string_view path) {
+        auto bytes = Assets::LoadBytes(path);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "<none>";
+    }
     static AssetBundleReference* BundleNamed(const std::string& name) {
         for (AssetBundleReference* bundle : Assets::bundles()) {
             if (bundle->name() == name) {
@@ -89,8 +97,8 @@ TEST_F(PackTest, APackedGamePlaysThroughTheCatalogue) {
     Pack::Run(m_root / "game", m_root / "out", {}, options);
     Play(m_root / "out");
 
-    EXPECT_EQ(Text("Lua/Launch/Main.lua.bytes"), "return 1");
-    EXPECT_EQ(Text("Lua/Data/Table.lua.bytes"), "VQERreturn {}");
+    EXPECT_EQ(Script("Lua/Launch/Main.lua.bytes"), "return 1");
+    EXPECT_EQ(Script("Lua/Data/Table.lua.bytes"), "VQERreturn {}");
     EXPECT_EQ(Orrin::Resources::Load<TextAsset>("Launch/PreLauncher")->text(), "print('pre')");
     ASSERT_TRUE(BundleNamed("ui.awb") && BundleNamed("art.awb") && BundleNamed("scenes.awb"));
     const auto& depends = BundleNamed("ui.awb")->bundle().depends;
@@ -104,6 +112,55 @@ TEST_F(PackTest, APackedGamePlaysThroughTheCatalogue) {
     EXPECT_EQ(bank.parent_path(), m_root / "data" / "assets");
     EXPECT_TRUE(fs::exists(bank));
     EXPECT_NE(bank.filename().string().find("Init,"), std::string::npos);
+}
+
+TEST_F(PackTest, TheStreamingFolderGoesInAsItIsAndWhatLeavesTheGameLeavesThePackage) {
+    Pack::Run(m_root / "game", m_root / "out");
+    auto files = Files(m_root / "out");
+    EXPECT_EQ(files["Movie/intro.mp4"], "movie");
+    EXPECT_EQ(files["StaticAssets/Lua/Launch/Main.lua.bytes"], "return 1");
+
+    fs::remove(m_root / "game/Lua/Launch/Main.lua");
+    fs::remove(m_root / "game/StreamingAssets/Movie/intro.mp4");
+    Pack::Run(m_root / "game", m_root / "out");
+    files = Files(m_root / "out");
+    EXPECT_FALSE(files.contains("Movie/intro.mp4"));
+    EXPECT_FALSE(files.contains("StaticAssets/Lua/Launch/Main.lua.bytes"));
+    EXPECT_EQ(files["StaticAssets/VqPkgAssets.dat"].find("Main.lua"), std::string::npos);
+}
+
+TEST_F(PackTest, SoundBankDescriptionsBecomeBanksBesideTheirIndex) {
+    Write("game/SoundBanks/Combat.json",
+          R"({"name": "Combat", "media": {"hit": "hit.wav", "theme": {"file": "music/theme.ogg",
+              "stream": true}}, "events": {"Play_Hit": [{"play": "hit"}],
+              "Play_Theme": [{"play": "theme", "loop": true}]}})");
+    Write("game/SoundBanks/hit.wav", "RIFF hit");
+    Write("game/SoundBanks/music/theme.ogg", "OggS theme");
+    Pack::Run(m_root / "game", m_root / "out");
+
+    const fs::path banks = m_root / "out/StaticAssets/Audio/GeneratedSoundBanks/Android";
+    auto files = Files(banks);
+    Orrin::SoundBankData bank = Orrin::SoundBankReader::Read(
+        std::vector<std::uint8_t>(files["Combat.bnk"].begin(), files["Combat.bnk"].end()));
+    ASSERT_EQ(bank.events.size(), 2u);
+    EXPECT_EQ(files["theme.wem"], "OggS theme");
+    auto index = SoundBanksInfoAsset::FromJson(
+        Files(m_root / "out/StaticAssets")["Audio/SoundBanksInfo.asset"], "index");
+    ASSERT_EQ(index.BankList().size(), 1u);
+    EXPECT_EQ(index.BankList()[0].BankName(), "Combat");
+
+    // A sound file that is missing, or one outside the folder, names the description.
+    for (const char* file : {"missing.wav", "../../game.json"}) {
+        Write("game/SoundBanks/Combat.json",
+              std::string(R"({"name": "Combat", "media": {"hit": ")") + file +
+                  R"("}, "events": {"Play_Hit": [{"play": "hit"}]}})");
+        try {
+            Pack::Run(m_root / "game", m_root / "out");
+            ADD_FAILURE() << file << " was packed";
+        } catch (const Orrin::Error& error) {
+            EXPECT_NE(error.message().find("Combat.json"), std::string::npos) << error.message();
+        }
+    }
 }
 
 TEST_F(PackTest, TheSameInputGivesTheSameBytes) {
@@ -137,11 +194,11 @@ TEST_F(PackTest, AnUpdateAgainstAnEarlierPackageSwitchesInTheNewScripts) {
     Options options;
     options.previous = m_root / "v1";
     Result result = Pack::Run(m_root / "game", m_root / "v2", {}, options);
-    EXPECT_EQ(result.updated, std::vector<std::string>{"lua.awb"});
+    EXPECT_EQ(result.updated, std::vector<std::string>{"Lua/Launch/Main.lua.bytes"});
 
     // A client installed from the earlier package takes the update.
     Play(m_root / "v1");
-    EXPECT_EQ(Text("Lua/Launch/Main.lua.bytes"), "return 1");
+    EXPECT_EQ(Script("Lua/Launch/Main.lua.bytes"), "return 1");
     for (const auto& [name, bytes] : Files(m_root / "v2" / "Update")) {
         if (name != "HotUpdate.list") {
             Write("data/assets/" + name, bytes);
@@ -150,10 +207,10 @@ TEST_F(PackTest, AnUpdateAgainstAnEarlierPackageSwitchesInTheNewScripts) {
     fs::copy_file(m_root / "v2" / "Update" / "HotUpdate.list",
                   UpdateLists::PathOf(UpdateLists::Kind::Hot));
     Assets::Initialize(Assets::ResourceLocation::HotUpdate);
-    EXPECT_EQ(Text("Lua/Launch/Main.lua.bytes"), "return 2");
+    EXPECT_EQ(Script("Lua/Launch/Main.lua.bytes"), "return 2");
     // Unchanged files are still read from the installed package.
     EXPECT_FALSE(Assets::storedFiles().Find("ui.awb")->inAssetsFolder);
-    EXPECT_TRUE(Assets::storedFiles().Find("lua.awb")->inAssetsFolder);
+    EXPECT_TRUE(Assets::storedFiles().Find("Lua/Launch/Main.lua.bytes")->inAssetsFolder);
 }
 
 TEST_F(PackTest, BundlesThatNeedEachOtherAreRefused) {

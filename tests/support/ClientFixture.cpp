@@ -102,6 +102,9 @@ void ClientFixture::Tap(Orrin::Vector2 position, int fingerId) {
 }
 
 void ClientFixture::CheckLog() {
+    if (m_anyLog) {
+        return;
+    }
     for (std::size_t i = 0; i < m_problems.size(); ++i) {
         if (i < m_expected.size()) {
             EXPECT_NE(m_problems[i].find(m_expected[i]), std::string::npos)

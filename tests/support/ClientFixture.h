@@ -41,6 +41,8 @@ protected:
     void Tap(Orrin::Vector2 position, int fingerId = 0);
 
     void ExpectLogged(std::string part) { m_expected.push_back(std::move(part)); }
+    /// Errors and warnings are then the expected outcome, not a failure.
+    void AllowAnyLog() { m_anyLog = true; }
     /// Every info line logged so far, in order.
     const std::vector<std::string>& lines() const { return m_lines; }
 
@@ -54,6 +56,7 @@ private:
     std::vector<std::string> m_lines;
     std::vector<std::string> m_problems;
     std::vector<std::string> m_expected;
+    bool m_anyLog = false;
 };
 
 }  // namespace Dorva::Testing

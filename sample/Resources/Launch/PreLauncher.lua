@@ -38,7 +38,8 @@ sun.transform.rotation = Orrin.Quaternion.Euler(40, 30, 0)
 
 local eye = Orrin.SceneObject("Main Camera")
 eye.tag = "MainCamera"
-eye.transform.position = Orrin.Vector3(0, 0, -2.5)
+-- A little to the left, so that the cube shows beside the controls screen.
+eye.transform.position = Orrin.Vector3(-1.2, 0, -2.5)
 local camera = eye:AddComponent(Orrin.Camera)
 camera.backgroundColor = Orrin.Color(0.16, 0.16, 0.24, 1)
 
@@ -49,3 +50,6 @@ local function Turn()
 end
 Turn()
 Dorva.Scheduler.Update(Turn)
+
+-- The controls screen, a module of its own, over the left part of the scene.
+ControlsScreen = require("Sample.ControlsScreen").Open()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -51,20 +52,65 @@ void ReadContext::RunFixups() {
     m_fixups.clear();
 }
 
-Mortal* CopyContext::Remap(Mortal* original) const {
-    if (original == nullptr) {
-        return nullptr;
+namespace {
+
+std::size_t SlotOf(const LifeBlock* block, std::size_t mask) {
+    auto bits = reinterpret_cast<std::uintptr_t>(block);
+    bits ^= bits >> 17;
+    bits *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(bits >> 20) & mask;
+}
+
+}  // namespace
+
+void CopyContext::Reserve(std::size_t count) {
+    std::size_t wanted = 16;
+    while (wanted < count * 2) {
+        wanted *= 2;
     }
-    if (!m_sorted) {
-        std::sort(m_pairs.begin(), m_pairs.end(),
-                  [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
-        m_sorted = true;
+    if (wanted <= m_slots.size()) {
+        return;
+    }
+    std::vector<std::pair<const LifeBlock*, Mortal*>> old(wanted, {nullptr, nullptr});
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const auto& pair : old) {
+        if (pair.first != nullptr) {
+            std::size_t i = SlotOf(pair.first, mask);
+            while (m_slots[i].first != nullptr) {
+                i = (i + 1) & mask;
+            }
+            m_slots[i] = pair;
+        }
+    }
+}
+
+void CopyContext::Map(const Mortal& original, Mortal& copy) {
+    Reserve(m_count + 1);
+    const LifeBlock* block = original.lifeBlock();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = SlotOf(block, mask);
+    while (m_slots[i].first != nullptr && m_slots[i].first != block) {
+        i = (i + 1) & mask;
+    }
+    if (m_slots[i].first == nullptr) {
+        ++m_count;
+    }
+    m_slots[i] = {block, &copy};
+}
+
+Mortal* CopyContext::Remap(Mortal* original) const {
+    if (original == nullptr || m_slots.empty()) {
+        return original;
     }
     const LifeBlock* block = original->lifeBlock();
-    auto it = std::lower_bound(
-        m_pairs.begin(), m_pairs.end(), block,
-        [](const auto& pair, const LifeBlock* key) { return std::less<>()(pair.first, key); });
-    return it != m_pairs.end() && it->first == block ? it->second : original;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = SlotOf(block, mask); m_slots[i].first != nullptr; i = (i + 1) & mask) {
+        if (m_slots[i].first == block) {
+            return m_slots[i].second;
+        }
+    }
+    return original;
 }
 
 // ---- Plain values -----------------------------------------------------------------------------
@@ -269,6 +315,18 @@ void ReadRecordFields(const FieldList& fields, const Value& node, void* target,
         context.Fail("a record {...}", node);
     }
     const auto& map = *node.AsMap();
+    if (context.refuseUnknownKeys) {
+        for (const auto& [key, value] : map.entries()) {
+            bool known = key.isString() &&
+                         std::any_of(fields.begin(), fields.end(), [&key](const auto& field) {
+                             return field->name() == key.AsString();
+                         });
+            if (!known) {
+                context.Push(key.isString() ? key.AsString() : key.Describe());
+                context.Fail("expected a field of the record");
+            }
+        }
+    }
     for (const auto& field : fields) {
         if (const Value* value = map.Find(Value(field->name()))) {
             context.Push(field->name());
@@ -551,6 +609,39 @@ public:
 
 const FieldType& CustomFieldType<AnimationCurve>::Get() {
     static const CurveType s_type;
+    return s_type;
+}
+
+namespace {
+class SharedCurveType final : public FieldType {
+public:
+    void Read(const Value& node, void* target, ReadContext& context) const override {
+        auto& held = *static_cast<std::shared_ptr<AnimationCurve>*>(target);
+        if (node.isNil()) {
+            held = nullptr;
+            return;
+        }
+        auto curve = std::make_shared<AnimationCurve>();
+        m_curve.Read(node, curve.get(), context);
+        held = std::move(curve);
+    }
+    Value Write(const void* source, WriteContext& context) const override {
+        const auto& held = *static_cast<const std::shared_ptr<AnimationCurve>*>(source);
+        return held ? m_curve.Write(held.get(), context) : Value();
+    }
+    void Copy(const void* source, void* target, CopyContext&) const override {
+        const auto& held = *static_cast<const std::shared_ptr<AnimationCurve>*>(source);
+        *static_cast<std::shared_ptr<AnimationCurve>*>(target) =
+            held ? std::make_shared<AnimationCurve>(*held) : nullptr;
+    }
+
+private:
+    CurveType m_curve;
+};
+}  // namespace
+
+const FieldType& CustomFieldType<std::shared_ptr<AnimationCurve>>::Get() {
+    static const SharedCurveType s_type;
     return s_type;
 }
 

@@ -40,6 +40,10 @@ public:
     std::function<Mortal*(std::string_view id)> resolveLocal;
     /// Loads or finds an asset by path; null when there is none.
     std::function<Mortal*(std::string_view path, const TypeInfo& type)> resolveAsset;
+    /// An authored file names only fields that exist, so a misspelt key is an error there; text
+    /// from elsewhere (a server, a save written by a newer version) may carry keys this build
+    /// does not know, and they are skipped.
+    bool refuseUnknownKeys = false;
 
     /// "file: a.b[2].c: expected a number, got \"x\"".
     [[noreturn]] void Fail(std::string_view expected, const Value& got) const;
@@ -74,17 +78,16 @@ public:
 /// remap: the pairs are kept flat and sorted once.
 class CopyContext {
 public:
-    void Reserve(std::size_t count) { m_pairs.reserve(count); }
-    void Map(const Mortal& original, Mortal& copy) {
-        m_pairs.emplace_back(original.lifeBlock(), &copy);
-        m_sorted = false;
-    }
+    void Reserve(std::size_t count);
+    void Map(const Mortal& original, Mortal& copy);
     /// The copy of an object inside the copied subtree, or the object itself.
     Mortal* Remap(Mortal* original) const;
 
 private:
-    mutable std::vector<std::pair<const LifeBlock*, Mortal*>> m_pairs;
-    mutable bool m_sorted = true;
+    // Open addressing on the originals' life blocks: a lookup costs the same whatever the size
+    // of the copy, which a sorted list or a node per entry would not.
+    std::vector<std::pair<const LifeBlock*, Mortal*>> m_slots;
+    std::size_t m_count = 0;
 };
 
 /// How one C++ type is read, written and copied.
@@ -419,6 +422,12 @@ void Detail::DescribeOf(FieldList& list) {
 /// (a step) is the text "inf" or "-inf", which JSON numbers cannot hold.
 template <>
 struct CustomFieldType<AnimationCurve> {
+    static const FieldType& Get();
+};
+/// A curve that native code and scripts hold together: the same text, or null for none. A copy
+/// of the object gets a curve of its own.
+template <>
+struct CustomFieldType<std::shared_ptr<AnimationCurve>> {
     static const FieldType& Get();
 };
 

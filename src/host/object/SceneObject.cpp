@@ -178,6 +178,11 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
         ThrowArgument("componentType", fmt::format("{} is not a component", type.name()));
     }
     if (type.IsA(Transform::StaticType())) {
+        // A plain transform becomes the richer kind in place, as a graphic's object needs;
+        // there is never a second transform.
+        if (&m_transform->type() == &Transform::StaticType() && &type != &m_transform->type()) {
+            return ReplaceTransform(type);
+        }
         ThrowArgument("componentType", "a scene object has one transform, made with it");
     }
     if (type.factory() == nullptr) {
@@ -527,58 +532,77 @@ SceneObject& SceneObject::Copy(const SceneObject& original, Transform* parent,
     pairs.reserve(nodes.size() * 2);
     // Made inside a template scene of their own, so nothing wakes before the copy is whole.
     Scene staging("(copy)", Scene::Kind::Template);
-    for (Node& node : nodes) {
-        const SceneObject* from = node.original;
-        auto* to = new SceneObject(from->name(), staging);
-        node.copy = to;
-        node.firstPair = pairs.size();
+    try {
+        for (Node& node : nodes) {
+            const SceneObject* from = node.original;
+            auto* to = new SceneObject(from->name(), staging);
+            node.copy = to;
+            node.firstPair = pairs.size();
+            staging.roots().clear();
+            to->m_transform->m_children.reserve(from->m_transform->m_children.size());
+            to->m_tag = from->m_tag;
+            to->m_layer = from->m_layer;
+            to->m_activeSelf = from->m_activeSelf;
+            to->m_activeInHierarchy = false;
+            to->setHidden(from->hidden());
+            if (&from->m_transform->type() != &Transform::StaticType()) {
+                to->ReplaceTransform(from->m_transform->type());
+            }
+            context.Map(*from, *to);
+            context.Map(*from->m_transform, *to->m_transform);
+            pairs.emplace_back(from->m_transform, to->m_transform);
+            for (const Component* c : from->m_components) {
+                if (c == from->m_transform || !c->alive()) {
+                    continue;
+                }
+                auto factory = c->type().factory();
+                if (factory == nullptr) {
+                    continue;
+                }
+                std::unique_ptr<Component> made(static_cast<Component*>(factory()));
+                made->m_enabled = c->m_enabled;
+                Component& attached = to->Attach(std::move(made));
+                context.Map(*c, attached);
+                pairs.emplace_back(c, &attached);
+            }
+            to->m_scene = &scene;
+        }
+        // Every object is mapped now, so references can be pointed into the copy. Linking and
+        // copying fields go object by object, while each one's memory is at hand.
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (i > 0) {
+                Transform* child = nodes[i].copy->m_transform;
+                Transform* parentCopy = nodes[nodes[i].parent].copy->m_transform;
+                child->m_parent = parentCopy;
+                parentCopy->m_children.push_back(child);
+            }
+            std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstPair : pairs.size();
+            for (std::size_t p = nodes[i].firstPair; p < end; ++p) {
+                auto [from, to] = pairs[p];
+                CopyObjectFields(*from, *to, context);
+            }
+            // Fresh and not yet placed: flag the transform rather than walking every subtree
+            // below, which would make a copy cost its size times its depth.
+            nodes[i].copy->m_transform->m_worldDirty = true;
+            nodes[i].copy->m_transform->m_hasChanged = true;
+        }
+    } catch (...) {
+        // A field or a component that cannot be copied: nothing of the half-made copy may
+        // stay behind. Each part leaves on its own, since its links may be half made.
         staging.roots().clear();
-        to->m_transform->m_children.reserve(from->m_transform->m_children.size());
-        to->m_tag = from->m_tag;
-        to->m_layer = from->m_layer;
-        to->m_activeSelf = from->m_activeSelf;
-        to->m_activeInHierarchy = false;
-        to->setHidden(from->hidden());
-        if (&from->m_transform->type() != &Transform::StaticType()) {
-            to->ReplaceTransform(from->m_transform->type());
-        }
-        context.Map(*from, *to);
-        context.Map(*from->m_transform, *to->m_transform);
-        pairs.emplace_back(from->m_transform, to->m_transform);
-        for (const Component* c : from->m_components) {
-            if (c == from->m_transform || !c->alive()) {
-                continue;
+        for (Node& node : nodes) {
+            if (node.copy != nullptr) {
+                node.copy->m_transform->m_parent = nullptr;
+                node.copy->m_transform->m_children.clear();
+                node.copy->m_scene = &scene;
             }
-            auto factory = c->type().factory();
-            if (factory == nullptr) {
-                continue;
+        }
+        for (Node& node : nodes) {
+            if (node.copy != nullptr) {
+                node.copy->DestroyNow();
             }
-            std::unique_ptr<Component> made(static_cast<Component*>(factory()));
-            made->m_enabled = c->m_enabled;
-            Component& attached = to->Attach(std::move(made));
-            context.Map(*c, attached);
-            pairs.emplace_back(c, &attached);
         }
-        to->m_scene = &scene;
-    }
-    // Every object is mapped now, so references can be pointed into the copy. Linking and
-    // copying fields go object by object, while each one's memory is at hand.
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i > 0) {
-            Transform* child = nodes[i].copy->m_transform;
-            Transform* parentCopy = nodes[nodes[i].parent].copy->m_transform;
-            child->m_parent = parentCopy;
-            parentCopy->m_children.push_back(child);
-        }
-        std::size_t end = i + 1 < nodes.size() ? nodes[i + 1].firstPair : pairs.size();
-        for (std::size_t p = nodes[i].firstPair; p < end; ++p) {
-            auto [from, to] = pairs[p];
-            CopyObjectFields(*from, *to, context);
-        }
-        // Fresh and not yet placed: flag the transform rather than walking every subtree
-        // below, which would make a copy cost its size times its depth.
-        nodes[i].copy->m_transform->m_worldDirty = true;
-        nodes[i].copy->m_transform->m_hasChanged = true;
+        throw;
     }
     SceneObject& root = *nodes.front().copy;
     root.setName(original.name() + "(Clone)");

@@ -42,7 +42,9 @@ public:
     void SetActive(bool active);
 
     /// Adds a component of the given class; wakes and enables it at once when the object is
-    /// active. Throws for a class that is not a component or cannot be made.
+    /// active. A transform class turns a plain transform into it in place (`ReplaceTransform`)
+    /// and returns it. Throws for a class that is not a component or cannot be made, and for a
+    /// second transform.
     Component& AddComponent(const TypeInfo& type);
     template <class T>
     T& AddComponent() {

@@ -158,6 +158,12 @@ void OnEvent(PumpState& state, SDL_Window* window, const SDL_Event& event) {
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            Input::TypeText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            Input::SetCompositionText(event.edit.text);
+            break;
         case SDL_MOUSEMOTION: {
             Vector2 p = FromWindow(window, event.motion.x, event.motion.y);
             Input::MoveMouse(p);

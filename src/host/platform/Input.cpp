@@ -1,5 +1,7 @@
 #include "host/platform/Input.h"
 
+#include "base/text/Utf.h"
+
 #include "base/Error.h"
 #include "base/Services.h"
 
@@ -58,6 +60,10 @@ struct InputState {
     Vector2 mouse;
     Vector2 scrollNext;
     Vector2 scroll;
+    std::string typedNext;
+    std::string typed;
+    std::string composingNext;
+    std::string composing;
     bool mousePresent = true;
 };
 
@@ -334,8 +340,25 @@ void Input::SetMousePresent(bool present) {
     State().mousePresent = present;
 }
 
+const std::string& Input::inputString() {
+    return State().typed;
+}
+
+const std::string& Input::compositionString() {
+    return State().composing;
+}
+
+void Input::TypeText(std::string_view text) {
+    State().typedNext += Utf::Sanitize(text);
+}
+
+void Input::SetCompositionText(std::string_view text) {
+    State().composingNext = Utf::Sanitize(text);
+}
+
 void Input::ReleaseAll() {
     InputState& state = State();
+    state.composingNext.clear();
     for (KeyCode key : std::set<KeyCode>(state.held)) {
         ReleaseKey(key);
     }
@@ -379,6 +402,9 @@ void Input::BeginFrame(double unscaledTime) {
     state.next = Flags{};
     state.scroll = state.scrollNext;
     state.scrollNext = {};
+    state.typed = std::move(state.typedNext);
+    state.typedNext.clear();
+    state.composing = state.composingNext;
     if (state.simulateMouse) {
         SimulateMouse(state);
     }

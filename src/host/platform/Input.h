@@ -13,6 +13,7 @@
 #include "host/platform/KeyCode.h"
 #include "host/platform/Touch.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
 
+    /// The text typed this frame, in UTF-8, as the keyboard or the input method committed it.
+    static const std::string& inputString();
+    /// The input method's text still being composed, in UTF-8; empty when none is.
+    static const std::string& compositionString();
+
     // Feeding, between frames. A change that makes no sense (moving a finger that is not down)
     // is dropped: sources are real devices, and input files are checked when read.
     static void PressTouch(int fingerId, Vector2 position, TouchType type = TouchType::Direct);
@@ -61,6 +67,10 @@ public:
     static void ReleaseMouseButton(int button);
     static void ScrollMouse(Vector2 delta);
     static void SetMousePresent(bool present);
+    /// Text typed, added to what this frame types; bytes that are no UTF-8 become U+FFFD.
+    static void TypeText(std::string_view text);
+    /// The composition the input method shows now; empty ends it.
+    static void SetCompositionText(std::string_view text);
     /// Lets go of everything held: keys and buttons go up, touches are canceled. Losing focus
     /// does this, since the releases will never arrive.
     static void ReleaseAll();

@@ -1,6 +1,7 @@
 #include "host/platform/InputScript.h"
 
 #include "base/Error.h"
+#include "base/text/Utf.h"
 #include "host/platform/Application.h"
 #include "host/platform/Input.h"
 
@@ -62,6 +63,19 @@ public:
     }
 
     bool More() const { return m_at < m_words.size(); }
+
+    /// The words left, joined by one space each.
+    std::string Rest(std::string_view expected) {
+        if (!More()) {
+            Fail("expected " + std::string(expected) + " at the end of the line");
+        }
+        std::string rest = m_words[m_at++];
+        while (More()) {
+            rest += ' ';
+            rest += m_words[m_at++];
+        }
+        return rest;
+    }
 
     void End() const {
         if (More()) {
@@ -161,11 +175,17 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
                         std::to_string(lastFrame) + "; frames must not go back");
         }
         lastFrame = action.frame;
-        std::string command = reader.Word("touch, key, pause, resume, focus or quit");
+        std::string command = reader.Word("touch, key, text, pause, resume, focus or quit");
         if (command == "touch") {
             ReadTouch(reader, action, held);
         } else if (command == "key") {
             ReadKey(reader, action, held);
+        } else if (command == "text") {
+            action.kind = Kind::Text;
+            action.text = reader.Rest("the text to type");
+            if (!Utf::IsValid(action.text)) {
+                reader.Fail("the text to type is not UTF-8");
+            }
         } else if (command == "pause") {
             action.kind = Kind::Pause;
         } else if (command == "resume") {
@@ -186,8 +206,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
                 }
             }
         } else {
-            reader.Fail("expected touch, key, pause, resume, focus or quit, found '" + command +
-                        "'");
+            reader.Fail("expected touch, key, text, pause, resume, focus or quit, found '" +
+                        command + "'");
         }
         reader.End();
         script.m_actions.push_back(action);
@@ -226,6 +246,9 @@ void InputScript::Play(int frame) {
                 break;
             case Kind::KeyUp:
                 Input::ReleaseKey(action.key);
+                break;
+            case Kind::Text:
+                Input::TypeText(action.text);
                 break;
             case Kind::Pause:
                 Application::NotifyPause(true);

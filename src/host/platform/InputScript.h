@@ -1,7 +1,7 @@
 #pragma once
-// A recorded session of input: touches, keys, pause, focus and quit, listed by frame number, read
-// from a text file (the format is in docs/input-files.md). A headless run plays one to drive the
-// game the same way every time.
+// A recorded session of input: touches, keys, typed text, pause, focus and quit, listed by frame
+// number, read from a text file (the format is in docs/input-files.md). A headless run plays one to
+// drive the game the same way every time.
 //
 // The whole file is checked when read: a malformed line, a frame that goes back, a finger moved
 // that is not down or a key lifted that is not held throws `Error(Format)` with one line naming
@@ -23,6 +23,7 @@ struct InputAction {
         TouchCancel,
         KeyDown,
         KeyUp,
+        Text,
         Pause,
         Resume,
         FocusLost,
@@ -34,6 +35,8 @@ struct InputAction {
     int fingerId = 0;
     Vector2 position;
     KeyCode key = KeyCode::None;
+    /// What a text action types, in UTF-8.
+    std::string text;
     int exitCode = 0;
     /// Where it was written, for messages.
     int line = 0;

@@ -316,4 +316,8 @@ Event<CameraCallback>& Camera::onPostRender() {
     return State().postRender;
 }
 
+Event<LayeredDrawSource>& Camera::layeredDrawSources() {
+    return State().layeredSources;
+}
+
 }  // namespace Orrin

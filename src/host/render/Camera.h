@@ -5,7 +5,9 @@
 // Every enabled camera draws once a frame, in order of `depth` (lower first); `Render()` draws
 // one at once, also from inside a script call or while another camera draws. Renderers are
 // culled by layer and by the view frustum and drawn sorted by sorting layer, sorting order,
-// render queue and distance (opaque ones near to far, queues above 2500 far to near).
+// render queue and distance (opaque ones near to far, queues above 2500 far to near). Layered
+// draws from other parts of the host (the user interface's camera and world canvases) sort
+// among them by the same keys, as transparent items.
 //
 // Screen positions are pixels from the lower-left corner of the camera's target; viewport
 // positions are 0 to 1 over the camera's rectangle; the z of both is the distance along the
@@ -40,6 +42,22 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 enum class DepthTextureMode { None = 0, Depth = 1 };
 
 struct CameraCallback : Callback<CameraCallback, void(Camera&)> {
+    using Callback::Callback;
+};
+
+/// Something a camera draws among its renderers, sorted with them as a transparent item (queue
+/// 3000). `draw` runs with the camera's target and view set, unless `owner` died since.
+struct LayeredDraw {
+    int sortingLayerValue = 0;
+    int sortingOrder = 0;
+    /// Squared distance from the camera: farther ones first among equals.
+    float distance = 0;
+    Ref<Component> owner;
+    void (*draw)(Component& owner) = nullptr;
+};
+
+/// Adds a camera's layered draws for this frame; called as the camera culls.
+struct LayeredDrawSource : Callback<LayeredDrawSource, void(Camera&, std::vector<LayeredDraw>&)> {
     using Callback::Callback;
 };
 
@@ -131,6 +149,8 @@ public:
     static Event<CameraCallback>& onPreCull();
     static Event<CameraCallback>& onPreRender();
     static Event<CameraCallback>& onPostRender();
+    /// Sources of draws sorted among the renderers; not asked when a replacement shader draws.
+    static Event<LayeredDrawSource>& layeredDrawSources();
 
     /// Draws every enabled camera in depth order, then raises the visibility hooks. The host
     /// runs this once a frame. With a render size apart from the window's (`Screen`), the
@@ -151,6 +171,9 @@ private:
         int queue;
         float distance;
         std::uint32_t order;
+        int sortingLayerValue;
+        int sortingOrder;
+        int layered;  // index into m_layered, or -1 for a renderer's mesh
     };
 
     void RenderNow(Shader* replacement, const std::string& tag);
@@ -193,6 +216,7 @@ private:
 
     // Reused each frame, so that a steady frame allocates nothing.
     std::vector<DrawItem> m_items;
+    std::vector<LayeredDraw> m_layered;
     std::vector<glm::mat4> m_placements;  // each culled renderer's matrix, taken once
     std::vector<ImageEffect*> m_effects;
 };

@@ -272,15 +272,25 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
             }
             int sub = std::min(static_cast<int>(i), subMeshes - 1);
             int queue = replacement ? replacement->renderQueue() : material->renderQueue();
-            m_items.push_back({renderer, material, mesh, placement, sub, queue, distance, order++});
+            m_items.push_back({renderer, material, mesh, placement, sub, queue, distance, order++,
+                               renderer->sortingLayerValue(), renderer->sortingOrder(), -1});
+        }
+    }
+    m_layered.clear();
+    if (!replacement) {
+        State().layeredSources.Raise(*this, m_layered);
+        for (std::size_t i = 0; i < m_layered.size(); ++i) {
+            const LayeredDraw& d = m_layered[i];
+            m_items.push_back({nullptr, nullptr, nullptr, 0, 0, 3000, d.distance, order++,
+                               d.sortingLayerValue, d.sortingOrder, static_cast<int>(i)});
         }
     }
     std::sort(m_items.begin(), m_items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.renderer->sortingLayerValue() != b.renderer->sortingLayerValue()) {
-            return a.renderer->sortingLayerValue() < b.renderer->sortingLayerValue();
+        if (a.sortingLayerValue != b.sortingLayerValue) {
+            return a.sortingLayerValue < b.sortingLayerValue;
         }
-        if (a.renderer->sortingOrder() != b.renderer->sortingOrder()) {
-            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
         }
         if (a.queue != b.queue) {
             return a.queue < b.queue;
@@ -297,6 +307,13 @@ void Camera::Cull(Shader* replacement, const std::string& tag) {
 
 void Camera::DrawItems(Shader* replacement) {
     for (const DrawItem& item : m_items) {
+        if (item.layered >= 0) {
+            const LayeredDraw& d = m_layered[static_cast<std::size_t>(item.layered)];
+            if (Component* owner = d.owner.TryGet(); owner && d.draw) {
+                World::Current().Guard(owner, [&] { d.draw(*owner); });
+            }
+            continue;
+        }
         Renderer* renderer = item.renderer;
         // A hook run since culling may have destroyed any of them.
         if (!renderer->alive() || !item.material->alive() || !item.mesh->alive()) {
@@ -353,7 +370,7 @@ void Camera::DrawProjections() {
         for (const DrawItem& item : m_items) {
             Renderer* renderer = item.renderer;
             // A renderer whose materials sort next to each other is projected on once.
-            if (renderer == last || !renderer->alive()) {
+            if (renderer == nullptr || renderer == last || !renderer->alive()) {
                 continue;
             }
             last = renderer;

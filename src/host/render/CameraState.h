@@ -16,6 +16,7 @@ struct CameraState {
     Event<CameraCallback> preCull;
     Event<CameraCallback> preRender;
     Event<CameraCallback> postRender;
+    Event<LayeredDrawSource> layeredSources;
     int depthTextureId = 0;
     int projectorId = 0;
     Shared<Mesh> skyCube;

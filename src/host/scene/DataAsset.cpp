@@ -17,6 +17,7 @@ Shared<DataAsset> DataAsset::Read(std::string_view text, std::string file, Asset
     ReadContext context;
     context.file = std::move(file);
     context.resolveAsset = std::move(resolver);
+    context.refuseUnknownKeys = true;
     if (tree.kind() != ValueKind::Map) {
         context.Fail("a data asset {\"type\": ..., fields...}", tree);
     }

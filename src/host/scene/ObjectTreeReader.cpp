@@ -26,6 +26,7 @@ ObjectTreeReader::ObjectTreeReader(Scene& scene, std::string file, AssetResolver
     : m_scene(scene) {
     m_context.file = std::move(file);
     m_context.resolveAsset = std::move(resolver);
+    m_context.refuseUnknownKeys = true;
     m_context.resolveLocal = [this](std::string_view id) -> Mortal* {
         auto it = m_ids.find(std::string(id));
         return it == m_ids.end() ? nullptr : it->second;
@@ -275,7 +276,16 @@ void ObjectTreeReader::ReadComponent(SceneObject& object, const Value& node, boo
             context.Fail(fmt::format("expected a field of {}", type->name()));
         }
     }
-    ReadObjectFields(*component, node, context);
+    // The component's own keys are not its fields, even when a class has a field of that name
+    // (an image's "type").
+    auto fields = std::make_shared<ValueMap>();
+    for (const auto& [key, value] : map.entries()) {
+        const std::string& field = key.AsString();
+        if (field != "type" && field != "id" && field != "enabled") {
+            fields->Set(key, value);
+        }
+    }
+    ReadObjectFields(*component, Value(fields), context);
     m_read.emplace_back(component);
 }
 

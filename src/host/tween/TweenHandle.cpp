@@ -1,5 +1,6 @@
 #include "host/tween/TweenHandle.h"
 
+#include "base/Error.h"
 #include "base/Services.h"
 #include "host/tween/Ease.h"
 #include "host/tween/Sequence.h"
@@ -146,6 +147,10 @@ TweenHandle TweenHandle::SetUpdate(bool isIndependentUpdate) const {
 }
 
 TweenHandle TweenHandle::SetUpdate(UpdateType updateType, bool isIndependentUpdate) const {
+    // The type picks one of the update lists: a number from outside must name one.
+    if (static_cast<unsigned>(updateType) > static_cast<unsigned>(UpdateType::Fixed)) {
+        ThrowArgumentRange("updateType", "not an update type");
+    }
     if (Tween* t = Get()) {
         t->m_record->state->SetUpdateType(t, updateType);
         t->m_independent = isIndependentUpdate;

@@ -46,6 +46,7 @@ public:
     /// Any value; an object target that is destroyed kills the tween silently.
     TweenHandle SetTarget(const Value& target) const;
     TweenHandle SetUpdate(bool isIndependentUpdate) const;
+    /// Throws `ArgumentRange` for a number that names no update type.
     TweenHandle SetUpdate(UpdateType updateType, bool isIndependentUpdate = false) const;
     TweenHandle SetTimeScale(float timeScale) const;
     /// Runs from the given value to the current one (plus the current one when relative); the

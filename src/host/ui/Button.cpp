@@ -9,7 +9,7 @@ ORRIN_DEFINE_TYPE(Button, "Orrin.UI.Button")
 
 void Button::Press() {
     if (isActiveAndEnabled() && IsInteractable()) {
-        m_onClick.Raise();
+        m_onClick.Invoke();
     }
 }
 

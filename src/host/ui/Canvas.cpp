@@ -18,6 +18,7 @@
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Mask.h"
+#include "host/ui/MaskableGraphic.h"
 #include "host/ui/RectMask2D.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -48,8 +49,9 @@ struct CanvasState {
     std::vector<Canvas*> canvases;  // enabled, in the order they were enabled
     std::vector<Canvas*> roots;     // drawn on their own, in drawing order
     bool installed = false;
-    CameraCallback afterCamera;
-    std::uint64_t layerChanges = 0;  // the world's count when canvases last batched
+    LayeredDrawSource layered;
+    std::uint64_t layerChanges = 0;                 // the world's count when canvases last batched
+    std::vector<Ref<MaskableGraphic>> cullChanged;  // told after every canvas has batched
 };
 
 CanvasState& State() {
@@ -112,8 +114,9 @@ void Canvas::Install() {
     CanvasUpdateRegistry::EnsureInstalled();
     // After the cameras (order 0) and before the sound (1000).
     World::Current().Install(Phase::Render, 100, [] { DrawOverlays(); });
-    state.afterCamera = CameraCallback([](Camera& camera) { DrawForCamera(camera); });
-    Camera::onPostRender().Add(state.afterCamera);
+    state.layered = LayeredDrawSource(
+        [](Camera& camera, std::vector<LayeredDraw>& out) { CollectForCamera(camera, out); });
+    Camera::layeredDrawSources().Add(state.layered);
 }
 
 void Canvas::OnEnable() {
@@ -370,6 +373,16 @@ void Canvas::BatchAll() {
             World::Current().Guard(c, [&] { c->Rebatch(); });
         }
     }
+    // Listeners may change anything, so they hear of culling once no canvas is batching.
+    if (!state.cullChanged.empty()) {
+        std::vector<Ref<MaskableGraphic>> changed;
+        changed.swap(state.cullChanged);
+        for (const Ref<MaskableGraphic>& ref : changed) {
+            if (MaskableGraphic* g = ref.TryGet()) {
+                World::Current().Guard(g, [&] { g->onCullStateChanged().Invoke(g->culled()); });
+            }
+        }
+    }
 }
 
 namespace {
@@ -442,7 +455,13 @@ void AddItem(Walk& walk, Graphic& g, float alpha, const StencilState& stencil,
         y1 = i == 0 ? p.y : std::max(y1, p.y);
     }
     item.bounds = Rect::MinMaxRect(x0, y0, x1, y1);
-    if (item.clip && !Overlaps(item.bounds, item.clipRect)) {
+    bool culled = item.clip && !Overlaps(item.bounds, item.clipRect);
+    if (auto* maskable = dynamic_cast<MaskableGraphic*>(&g);
+        maskable && maskable->culled() != culled) {
+        maskable->setCulled(culled);
+        State().cullChanged.emplace_back(maskable);
+    }
+    if (culled) {
         // Wholly outside its clipping: not drawn at all.
         s.positions.resize(item.first);
         s.colors.resize(item.first);
@@ -786,8 +805,9 @@ void Canvas::DrawOverlays() {
     }
 }
 
-void Canvas::DrawForCamera(Camera& camera) {
+void Canvas::CollectForCamera(Camera& camera, std::vector<LayeredDraw>& out) {
     auto& state = State();
+    Vector3 eye = camera.transform().position();
     for (std::size_t i = 0; i < state.roots.size(); ++i) {
         Canvas* c = state.roots[i];
         if (!c->alive() || !c->isActiveAndEnabled()) {
@@ -795,10 +815,16 @@ void Canvas::DrawForCamera(Camera& camera) {
         }
         bool mine = c->m_renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera() == &camera;
         bool seen = c->m_renderMode == RenderMode::WorldSpace &&
-                    ((camera.cullingMask() >> c->sceneObject().layer()) & 1);
-        if (mine || seen) {
-            World::Current().Guard(c, [&] { c->Draw(); });
+                    ((camera.cullingMask() >> (c->sceneObject().layer() & 31)) & 1);
+        if (!mine && !seen) {
+            continue;
         }
+        // A camera's canvas sits at its plane distance; a world canvas where it is.
+        Vector3 d = c->transform().position() - eye;
+        float distance = mine ? c->m_planeDistance * c->m_planeDistance : Vector3::Dot(d, d);
+        out.push_back({SortingLayer::GetLayerValueFromID(c->m_sortingLayerId), c->m_sortingOrder,
+                       distance, Ref<Component>(c),
+                       [](Component& owner) { static_cast<Canvas&>(owner).Draw(); }});
     }
 }
 

@@ -3,7 +3,8 @@
 // and draws after every camera, its units being screen pixels divided by the scale factor; a
 // camera canvas sits `planeDistance` in front of its camera and draws after that camera's
 // scene; a world canvas is placed like any object and drawn by every camera that sees its
-// layer. Canvases draw in order of sorting layer, then sorting order, then age.
+// layer. Canvases draw in order of sorting layer, then sorting order, then age; camera and world
+// canvases are sorted among the camera's renderers by the same keys, as transparent items.
 //
 // A nested canvas is part of its parent's drawing unless it overrides sorting, in which case it
 // is drawn on its own by its own sorting layer and order.
@@ -31,6 +32,7 @@ class Fields;
 
 class Camera;
 class Graphic;
+struct LayeredDraw;
 class Material;
 class Mesh;
 class Texture;
@@ -129,7 +131,7 @@ private:
     void Draw();
     void HierarchyChanged();
     static void Install();
-    static void DrawForCamera(Camera& camera);
+    static void CollectForCamera(Camera& camera, std::vector<LayeredDraw>& out);
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;

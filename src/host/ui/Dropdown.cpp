@@ -123,7 +123,7 @@ void Dropdown::Set(int value, bool notify) {
     m_value = clamped;
     RefreshShownValue();
     if (notify) {
-        m_onValueChanged.Raise(m_value);
+        m_onValueChanged.Invoke(m_value);
     }
 }
 
@@ -158,7 +158,7 @@ SceneObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
     image.setColor(Color::Clear());
     auto& button = blocker->AddComponent<Button>();
     button.setTransition(Selectable::Transition::None);
-    button.onClick().Add(Action([this] { Hide(); }));
+    button.onClick().AddListener(EventListener<>([this] { Hide(); }));
     return *blocker;
 }
 
@@ -241,7 +241,8 @@ void Dropdown::Show() {
             auto* toggle = item.GetComponent<Toggle>();
             toggle->SetIsOnWithoutNotify(static_cast<int>(i) == m_value);
             int index = static_cast<int>(i);
-            toggle->onValueChanged().Add(BoolChanged([this, index](bool) { OnSelectItem(index); }));
+            toggle->onValueChanged().AddListener(
+                EventListener<bool>([this, index](bool) { OnSelectItem(index); }));
         }
         itemTemplate.SetActive(false);
     }

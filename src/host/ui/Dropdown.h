@@ -31,6 +31,8 @@ public:
         Shared<Sprite> image;
     };
 
+    class DropdownEvent : public EngineEvent<int> {};
+
     Dropdown() = default;
     ~Dropdown() override;
 
@@ -55,7 +57,7 @@ public:
     void setValue(int value) { Set(value, true); }
     void SetValueWithoutNotify(int value) { Set(value, false); }
     void RefreshShownValue();
-    Event<IntChanged>& onValueChanged() { return m_onValueChanged; }
+    DropdownEvent& onValueChanged() { return m_onValueChanged; }
     bool isShown() const { return static_cast<bool>(m_list); }
 
     void Show();
@@ -87,7 +89,7 @@ private:
     int m_value = 0;
     Ref<SceneObject> m_list;
     Ref<SceneObject> m_blocker;
-    Event<IntChanged> m_onValueChanged;
+    DropdownEvent m_onValueChanged;
 };
 
 }  // namespace Orrin

@@ -31,11 +31,13 @@ EventSystemState& State() {
 }  // namespace
 
 Camera* PointerEventData::enterEventCamera() const {
-    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
+    BaseRaycaster* module = pointerCurrentRaycast.module.TryGet();
+    return module ? module->eventCamera() : nullptr;
 }
 
 Camera* PointerEventData::pressEventCamera() const {
-    return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
+    BaseRaycaster* module = pointerPressRaycast.module.TryGet();
+    return module ? module->eventCamera() : nullptr;
 }
 
 EventSystem::~EventSystem() {
@@ -113,7 +115,7 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
     }
     std::stable_sort(
         results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-            if (a.module != b.module) {
+            if (!(a.module == b.module)) {
                 Camera* ca = a.module->eventCamera();
                 Camera* cb = b.module->eventCamera();
                 if (ca && cb && ca != cb && ca->depth() != cb->depth()) {

@@ -1,10 +1,11 @@
 #pragma once
 // Hands every event its object receives to the callbacks listed for that kind of event, so that
 // scripts can react to any event without a component of their own.
-#include "base/Callback.h"
+#include "base/EngineEvent.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/UIBehaviour.h"
 
+#include <memory>
 #include <vector>
 
 namespace Orrin {
@@ -29,10 +30,6 @@ enum class EventTriggerType {
     Cancel = 16,
 };
 
-struct TriggerCallback : Callback<TriggerCallback, void(BaseEventData&)> {
-    using Callback::Callback;
-};
-
 class EventTrigger : public UIBehaviour,
                      public IPointerEnterHandler,
                      public IPointerExitHandler,
@@ -53,14 +50,19 @@ class EventTrigger : public UIBehaviour,
                      public ICancelHandler {
     ORRIN_OBJECT(EventTrigger, UIBehaviour)
 public:
+    /// Raised with the event's data, which lives only for the call.
+    class TriggerEvent : public EngineEvent<BaseEventData*> {};
+    /// One kind of event and what it raises. Shared, so that a script may keep an entry it
+    /// made and still add listeners after handing it over.
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
-        Event<TriggerCallback> callback;
+        TriggerEvent callback;
     };
 
     EventTrigger() = default;
 
-    std::vector<Entry>& triggers() { return m_triggers; }
+    /// Null entries are passed over.
+    std::vector<std::shared_ptr<Entry>>& triggers() { return m_triggers; }
 
     void OnPointerEnter(PointerEventData& e) override { Run(EventTriggerType::PointerEnter, e); }
     void OnPointerExit(PointerEventData& e) override { Run(EventTriggerType::PointerExit, e); }
@@ -87,7 +89,7 @@ protected:
     void Run(EventTriggerType id, BaseEventData& data);
 
 private:
-    std::vector<Entry> m_triggers;
+    std::vector<std::shared_ptr<Entry>> m_triggers;
 };
 
 }  // namespace Orrin

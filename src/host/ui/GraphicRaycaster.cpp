@@ -119,7 +119,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         }
         RaycastResult r;
         r.gameObject = Ref<SceneObject>(&g->sceneObject());
-        r.module = this;
+        r.module = Ref<BaseRaycaster>(this);
         r.distance = distance;
         r.index = static_cast<float>(results.size());
         r.depth = g->depth();

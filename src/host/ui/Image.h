@@ -24,9 +24,13 @@ public:
         Radial180 = 3,
         Radial360 = 4
     };
-    /// Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial90: BottomLeft 0,
-    /// TopLeft 1, TopRight 2, BottomRight 3. Radial180: Bottom 0, Left 1, Top 2, Right 3.
-    /// Radial360: Bottom 0, Right 1, Top 2, Left 3.
+    /// Where a fill starts: `fillOrigin` takes the value of the enumeration of its method.
+    enum class OriginHorizontal { Left = 0, Right = 1 };
+    enum class OriginVertical { Bottom = 0, Top = 1 };
+    enum class Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
+    enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
+    enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+
     Image() = default;
 
     const Shared<Sprite>& sprite() const { return m_sprite; }

@@ -155,7 +155,7 @@ void InputField::SetText(const std::string& input, bool notify) {
 void InputField::Changed(bool notify) {
     UpdateLabel();
     if (notify) {
-        m_onValueChanged.Raise(m_text);
+        m_onValueChanged.Invoke(m_text);
     }
 }
 
@@ -422,7 +422,7 @@ void InputField::DeactivateInputField() {
         caret->sceneObject().SetActive(false);
     }
     UpdateLabel();
-    m_onEndEdit.Raise(m_text);
+    m_onEndEdit.Invoke(m_text);
 }
 
 void InputField::OnDisable() {
@@ -512,7 +512,7 @@ void InputField::OnSubmit(BaseEventData&) {
         ActivateInputField();
         return;
     }
-    m_onSubmit.Raise(m_text);
+    m_onSubmit.Invoke(m_text);
     DeactivateInputField();
 }
 
@@ -524,6 +524,17 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!m_focused) {
         return;
+    }
+    // What the keyboard and the input method typed this frame goes in before the keys act.
+    if (const std::string& typed = Input::inputString(); !typed.empty()) {
+        ProcessText(typed);
+        if (!m_focused) {
+            eventData.Use();
+            return;
+        }
+    }
+    if (Input::compositionString() != m_composition) {
+        SetCompositionString(Input::compositionString());
     }
     bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     if (Input::GetKeyDown(KeyCode::Backspace)) {

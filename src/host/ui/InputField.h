@@ -50,6 +50,9 @@ public:
         EmailAddress = 5,
     };
 
+    class SubmitEvent : public EngineEvent<std::string> {};
+    class OnChangeEvent : public EngineEvent<std::string> {};
+
     InputField() = default;
     ~InputField() override;
 
@@ -94,9 +97,9 @@ public:
     const std::string& compositionString() const { return m_composition; }
     bool isFocused() const { return m_focused; }
 
-    Event<StringChanged>& onValueChanged() { return m_onValueChanged; }
-    Event<StringChanged>& onEndEdit() { return m_onEndEdit; }
-    Event<StringChanged>& onSubmit() { return m_onSubmit; }
+    OnChangeEvent& onValueChanged() { return m_onValueChanged; }
+    SubmitEvent& onEndEdit() { return m_onEndEdit; }
+    SubmitEvent& onSubmit() { return m_onSubmit; }
     /// Decides each typed character; 0 refuses it.
     CharacterValidator onValidateInput;
 
@@ -159,9 +162,9 @@ private:
     bool m_focused = false;
     bool m_dragging = false;
     double m_blinkStart = 0;
-    Event<StringChanged> m_onValueChanged;
-    Event<StringChanged> m_onEndEdit;
-    Event<StringChanged> m_onSubmit;
+    OnChangeEvent m_onValueChanged;
+    SubmitEvent m_onEndEdit;
+    SubmitEvent m_onSubmit;
 };
 
 }  // namespace Orrin

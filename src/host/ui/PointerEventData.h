@@ -14,9 +14,11 @@ class Camera;
 class EventSystem;
 class SceneObject;
 
-class BaseEventData {
+/// A handle to one dies with it: the records of pointers live as long as their pointer, the
+/// data of other events only for the call that sends them.
+class BaseEventData : public Mortal {
 public:
-    virtual ~BaseEventData() = default;
+    BaseEventData() = default;
     /// A handler that takes the event marks it used.
     void Use() { m_used = true; }
     void Reset() { m_used = false; }

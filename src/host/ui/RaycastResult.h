@@ -11,7 +11,8 @@ class SceneObject;
 
 struct RaycastResult {
     Ref<SceneObject> gameObject;
-    BaseRaycaster* module = nullptr;
+    /// Checked: a record kept past its raycaster (a pointer's last hit) names no dead one.
+    Ref<BaseRaycaster> module;
     float distance = 0;
     float index = 0;
     int depth = 0;
@@ -22,7 +23,7 @@ struct RaycastResult {
     Vector2 screenPosition;
     int displayIndex = 0;
 
-    bool isValid() const { return module != nullptr && gameObject; }
+    bool isValid() const { return module && gameObject; }
     void Clear() { *this = RaycastResult{}; }
 };
 

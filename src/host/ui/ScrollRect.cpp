@@ -81,31 +81,31 @@ Scrollbar* ScrollRect::verticalScrollbar() const {
 
 void ScrollRect::setHorizontalScrollbar(Scrollbar* bar) {
     if (Scrollbar* old = m_horizontalScrollbar.TryGet()) {
-        old->onValueChanged().Remove(m_horizontalListener);
+        old->onValueChanged().RemoveListener(m_horizontalListener);
     }
     m_horizontalScrollbar = Ref<Scrollbar>(bar);
     if (bar) {
-        m_horizontalListener = FloatChanged([this](float v) {
+        m_horizontalListener = EventListener<float>([this](float v) {
             if (!m_updatingScrollbars) {
                 SetNormalizedPosition(v, 0);
             }
         });
-        bar->onValueChanged().Add(m_horizontalListener);
+        bar->onValueChanged().AddListener(m_horizontalListener);
     }
 }
 
 void ScrollRect::setVerticalScrollbar(Scrollbar* bar) {
     if (Scrollbar* old = m_verticalScrollbar.TryGet()) {
-        old->onValueChanged().Remove(m_verticalListener);
+        old->onValueChanged().RemoveListener(m_verticalListener);
     }
     m_verticalScrollbar = Ref<Scrollbar>(bar);
     if (bar) {
-        m_verticalListener = FloatChanged([this](float v) {
+        m_verticalListener = EventListener<float>([this](float v) {
             if (!m_updatingScrollbars) {
                 SetNormalizedPosition(v, 1);
             }
         });
-        bar->onValueChanged().Add(m_verticalListener);
+        bar->onValueChanged().AddListener(m_verticalListener);
     }
 }
 
@@ -354,7 +354,7 @@ void ScrollRect::LateUpdate() {
         !Same(m_contentBounds.max, m_prevContentBounds.max) ||
         !Same(c->anchoredPosition(), m_prevPosition)) {
         UpdateScrollbars();
-        m_onValueChanged.Raise(normalizedPosition());
+        m_onValueChanged.Invoke(normalizedPosition());
         UpdatePrevData();
     }
     m_scrolling = false;

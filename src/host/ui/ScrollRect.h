@@ -30,6 +30,8 @@ public:
     static void Describe(Fields<ScrollRect>& fields);
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
+    class ScrollRectEvent : public EngineEvent<Vector2> {};
+
     ScrollRect() = default;
     ~ScrollRect() override;
 
@@ -68,7 +70,7 @@ public:
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
     void StopMovement() { m_velocity = {0, 0}; }
-    Event<Vector2Changed>& onValueChanged() { return m_onValueChanged; }
+    ScrollRectEvent& onValueChanged() { return m_onValueChanged; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -127,9 +129,9 @@ private:
     float m_scrollSensitivity = 1.0f;
     Ref<Scrollbar> m_horizontalScrollbar;
     Ref<Scrollbar> m_verticalScrollbar;
-    FloatChanged m_horizontalListener;
-    FloatChanged m_verticalListener;
-    Event<Vector2Changed> m_onValueChanged;
+    EventListener<float> m_horizontalListener;
+    EventListener<float> m_verticalListener;
+    ScrollRectEvent m_onValueChanged;
 
     Vector2 m_pointerStartLocalCursor;
     Vector2 m_contentStartPosition;

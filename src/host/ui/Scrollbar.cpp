@@ -66,7 +66,7 @@ void Scrollbar::Set(float input, bool notify) {
     }
     UpdateVisuals();
     if (notify) {
-        m_onValueChanged.Raise(value());
+        m_onValueChanged.Invoke(value());
     }
 }
 

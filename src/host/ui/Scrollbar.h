@@ -21,6 +21,8 @@ public:
     static void Describe(Fields<Scrollbar>& fields);
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
+    class ScrollEvent : public EngineEvent<float> {};
+
     Scrollbar() = default;
 
     RectTransform* handleRect() const;
@@ -34,7 +36,7 @@ public:
     void setSize(float size);
     int numberOfSteps() const { return m_steps; }
     void setNumberOfSteps(int steps);
-    Event<FloatChanged>& onValueChanged() { return m_onValueChanged; }
+    ScrollEvent& onValueChanged() { return m_onValueChanged; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -64,7 +66,7 @@ private:
     int m_steps = 0;
     Vector2 m_offset;
     bool m_onHandle = false;
-    Event<FloatChanged> m_onValueChanged;
+    ScrollEvent m_onValueChanged;
 };
 
 }  // namespace Orrin

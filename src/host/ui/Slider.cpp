@@ -94,7 +94,7 @@ void Slider::Set(float input, bool notify) {
     m_value = v;
     UpdateVisuals();
     if (notify) {
-        m_onValueChanged.Raise(v);
+        m_onValueChanged.Invoke(v);
     }
 }
 

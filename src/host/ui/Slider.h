@@ -17,6 +17,8 @@ public:
     static void Describe(Fields<Slider>& fields);
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
+    class SliderEvent : public EngineEvent<float> {};
+
     Slider() = default;
 
     RectTransform* fillRect() const;
@@ -36,7 +38,7 @@ public:
     void SetValueWithoutNotify(float value) { Set(value, false); }
     float normalizedValue() const;
     void setNormalizedValue(float value);
-    Event<FloatChanged>& onValueChanged() { return m_onValueChanged; }
+    SliderEvent& onValueChanged() { return m_onValueChanged; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -68,7 +70,7 @@ private:
     bool m_wholeNumbers = false;
     float m_value = 0;
     Vector2 m_offset;
-    Event<FloatChanged> m_onValueChanged;
+    SliderEvent m_onValueChanged;
 };
 
 }  // namespace Orrin

@@ -84,7 +84,7 @@ void Toggle::Set(bool on, bool notify) {
     }
     ShowCheck(m_transition == ToggleTransition::None);
     if (notify && (m_isOn == on)) {
-        m_onValueChanged.Raise(m_isOn);
+        m_onValueChanged.Invoke(m_isOn);
     }
 }
 
@@ -135,7 +135,7 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
             t->m_isOn = false;
             t->ShowCheck(t->toggleTransition() == Toggle::ToggleTransition::None);
             if (sendCallback) {
-                t->m_onValueChanged.Raise(false);
+                t->m_onValueChanged.Invoke(false);
             }
         }
     }

@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<Toggle>& fields);
     enum class ToggleTransition { None = 0, Fade = 1 };
 
+    class ToggleEvent : public EngineEvent<bool> {};
+
     Toggle() = default;
     ~Toggle() override;
 
@@ -29,7 +31,7 @@ public:
     void setGraphic(Graphic* graphic);
     ToggleTransition toggleTransition() const { return m_transition; }
     void setToggleTransition(ToggleTransition transition) { m_transition = transition; }
-    Event<BoolChanged>& onValueChanged() { return m_onValueChanged; }
+    ToggleEvent& onValueChanged() { return m_onValueChanged; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
@@ -48,7 +50,7 @@ private:
     Ref<ToggleGroup> m_group;
     Ref<Graphic> m_graphic;
     ToggleTransition m_transition = ToggleTransition::Fade;
-    Event<BoolChanged> m_onValueChanged;
+    ToggleEvent m_onValueChanged;
 };
 
 }  // namespace Orrin

@@ -16,6 +16,9 @@
 #include "scriptapi/bindings/engine/Lua_Orrin_Plane.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_Random.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_Ray.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_RectTransform.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_RectTransform_Axis.h"
+#include "scriptapi/bindings/engine/Lua_Orrin_RectTransform_Edge.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_Scene.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_SceneObject.h"
 #include "scriptapi/bindings/engine/Lua_Orrin_Screen.h"
@@ -30,6 +33,7 @@
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEvent.h"
 #include "scriptapi/bindings/events/Lua_Orrin_EngineEventBase.h"
 #include "scriptapi/bindings/render/RenderBindings.h"
+#include "scriptapi/bindings/ui/EngineListed.h"
 
 namespace Dorva {
 
@@ -45,6 +49,9 @@ std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
         &Lua_Orrin_ScriptComponent::reg,
         &Lua_Orrin_SceneObject::reg,
         &Lua_Orrin_Transform::reg,
+        &Lua_Orrin_RectTransform::reg,
+        &Lua_Orrin_RectTransform_Axis::reg,
+        &Lua_Orrin_RectTransform_Edge::reg,
         &Lua_Orrin_Space::reg,
         // Application, device and input.
         &Lua_Orrin_Application::reg,
@@ -73,6 +80,10 @@ std::vector<void (*)(lua_State*)> BindEngine::GetBindList() {
     };
     // Rendering: cameras, lights, renderers, shaders, materials, textures, sprites and meshes.
     for (auto reg : RenderBindList()) {
+        list.push_back(reg);
+    }
+    // Canvases, canvas groups, fonts and the text enumerations.
+    for (auto reg : EngineListedUIBindList()) {
         list.push_back(reg);
     }
     return list;

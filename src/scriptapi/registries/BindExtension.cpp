@@ -7,6 +7,7 @@ namespace Dorva {
 std::vector<void (*)(lua_State*)> BindExtension::GetBindList() {
     return {
         &TransformExtension::reg,
+        &RectTransformExtension::reg,
         &SceneObjectExtension::reg,
         &ScriptComponentExtension::reg,
     };

@@ -1,8 +1,9 @@
 #pragma once
 // The registry that runs after every class is bound and patches the instance tables of the
-// transform, the scene object and the script-component base: scripts then place, turn and
-// scale through plain numbers (`GetPosition` gives three, `SetLocalScale` takes three), and
-// the transform's local vector properties are gone.
+// transform, the rect transform, the scene object and the script-component base: scripts then
+// place, turn and scale through plain numbers (`GetPosition` gives three, `SetLocalScale` takes
+// three, `SetSizeDelta` two), and the transform's local vector properties and the rect
+// transform's anchored position and size are gone.
 //
 // The accessors are plain native functions. A receiver that is missing, destroyed or of
 // another class gives the two results `false` and the failure's text instead of numbers; a
@@ -31,6 +32,13 @@ public:
 
     struct TransformExtension {
         enum class Property { Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale };
+        static void reg(lua_State* state);
+        static int GetProperty(lua_State* state, Property property);
+        static int SetProperty(lua_State* state, Property property);
+    };
+
+    struct RectTransformExtension {
+        enum class Property { AnchoredPosition, AnchoredPosition3D, SizeDelta };
         static void reg(lua_State* state);
         static int GetProperty(lua_State* state, Property property);
         static int SetProperty(lua_State* state, Property property);

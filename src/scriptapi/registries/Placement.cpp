@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/math/Quaternion.h"
+#include "host/object/RectTransform.h"
 #include "host/object/Transform.h"
 #include "lua/Stack.h"
 
@@ -41,6 +42,54 @@ void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v) {
             transform.setLocalScale(v);
             return;
     }
+}
+
+Orrin::Vector3 ReadRect(const Orrin::RectTransform& rect, RectValue value) {
+    switch (value) {
+        case RectValue::AnchoredPosition: {
+            Orrin::Vector2 p = rect.anchoredPosition();
+            return {p.x, p.y, 0};
+        }
+        case RectValue::AnchoredPosition3D:
+            return rect.anchoredPosition3D();
+        case RectValue::SizeDelta: {
+            Orrin::Vector2 s = rect.sizeDelta();
+            return {s.x, s.y, 0};
+        }
+    }
+    return {};
+}
+
+void WriteRect(Orrin::RectTransform& rect, RectValue value, Orrin::Vector3 v) {
+    switch (value) {
+        case RectValue::AnchoredPosition:
+            rect.setAnchoredPosition({v.x, v.y});
+            return;
+        case RectValue::AnchoredPosition3D:
+            rect.setAnchoredPosition3D(v);
+            return;
+        case RectValue::SizeDelta:
+            rect.setSizeDelta({v.x, v.y});
+            return;
+    }
+}
+
+int PushRect(lua_State* state, RectValue value, Orrin::Vector3 v) {
+    lua_pushnumber(state, v.x);
+    lua_pushnumber(state, v.y);
+    if (value != RectValue::AnchoredPosition3D) {
+        return 2;
+    }
+    lua_pushnumber(state, v.z);
+    return 3;
+}
+
+Orrin::Vector3 CheckRect(lua_State* state, RectValue value) {
+    auto x = static_cast<float>(luaL_checknumber(state, 2));
+    auto y = static_cast<float>(luaL_checknumber(state, 3));
+    float z =
+        value == RectValue::AnchoredPosition3D ? static_cast<float>(luaL_checknumber(state, 4)) : 0;
+    return {x, y, z};
 }
 
 int Push(lua_State* state, Orrin::Vector3 v) {

@@ -8,6 +8,7 @@
 
 namespace Orrin {
 class Mortal;
+class RectTransform;
 class Transform;
 }  // namespace Orrin
 namespace Lua {
@@ -20,6 +21,16 @@ enum class Value { Position, LocalPosition, EulerAngles, LocalEulerAngles, Local
 
 Orrin::Vector3 Read(const Orrin::Transform& transform, Value value);
 void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v);
+
+/// The layout values of a rect transform: two numbers each, three for the 3D position.
+enum class RectValue { AnchoredPosition, AnchoredPosition3D, SizeDelta };
+
+Orrin::Vector3 ReadRect(const Orrin::RectTransform& rect, RectValue value);
+void WriteRect(Orrin::RectTransform& rect, RectValue value, Orrin::Vector3 v);
+/// Pushes the value's numbers (two or three); returns their count.
+int PushRect(lua_State* state, RectValue value, Orrin::Vector3 v);
+/// Reads the value's numbers from argument 2 on; a missing one is a script error.
+Orrin::Vector3 CheckRect(lua_State* state, RectValue value);
 
 /// Pushes the 3 numbers; returns 3.
 int Push(lua_State* state, Orrin::Vector3 v);

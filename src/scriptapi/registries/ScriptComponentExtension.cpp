@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
 #include "host/object/Transform.h"
 #include "lua/Stack.h"
@@ -21,11 +22,19 @@ bool IsRect(Self::Property property) {
     return property >= Self::Property::AnchoredPosition;
 }
 
-/// The rect values live on rect transforms only; until the host has them, every transform is
-/// a plain one.
-[[noreturn]] void ThrowNotRect() {
-    Orrin::Throw(Orrin::ErrorKind::InvalidCast,
-                 "the component's transform is not a rect transform");
+Placement::RectValue RectValueOf(Self::Property property) {
+    return static_cast<Placement::RectValue>(static_cast<int>(property) -
+                                             static_cast<int>(Self::Property::AnchoredPosition));
+}
+
+/// The rect values live on rect transforms only.
+Orrin::RectTransform& RectOf(Orrin::Transform& transform) {
+    auto* rect = dynamic_cast<Orrin::RectTransform*>(&transform);
+    if (rect == nullptr) {
+        Orrin::Throw(Orrin::ErrorKind::InvalidCast,
+                     "the component's transform is not a rect transform");
+    }
+    return *rect;
 }
 
 template <Self::Property P>
@@ -68,13 +77,15 @@ int Self::GetProperty(lua_State* state, Property property) {
     try {
         Orrin::Transform& transform = TransformOf(state);
         if (IsRect(property)) {
-            ThrowNotRect();
+            value = Placement::ReadRect(RectOf(transform), RectValueOf(property));
+        } else {
+            value = Placement::Read(transform, static_cast<Placement::Value>(property));
         }
-        value = Placement::Read(transform, static_cast<Placement::Value>(property));
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }
-    return Placement::Push(state, value);
+    return IsRect(property) ? Placement::PushRect(state, RectValueOf(property), value)
+                            : Placement::Push(state, value);
 }
 
 int Self::SetProperty(lua_State* state, Property property) {
@@ -91,9 +102,10 @@ int Self::SetProperty(lua_State* state, Property property) {
     float z = flat ? 0.0f : static_cast<float>(luaL_checknumber(state, 4));
     try {
         if (IsRect(property)) {
-            ThrowNotRect();
+            Placement::WriteRect(RectOf(*transform), RectValueOf(property), {x, y, z});
+        } else {
+            Placement::Write(*transform, static_cast<Placement::Value>(property), {x, y, z});
         }
-        Placement::Write(*transform, static_cast<Placement::Value>(property), {x, y, z});
     } catch (const std::exception& failure) {
         return Placement::Failed(state, failure);
     }

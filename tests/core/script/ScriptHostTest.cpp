@@ -20,6 +20,8 @@ protected:
             "calls = {}; Receiver = {}; function Receiver.Take(...) "
             "calls[#calls + 1] = select('#', ...) .. ':' .. table.concat({...}, ',') end");
         AddFile("game.json", R"({"keys": {"script": "7654321"}})");
+        AddFile("Lua/A.lua", "return 'a'");
+        AddFile("Lua/Deep/Name.lua", "return 'deep'");
         Boot();
         StartScripts();
     }
@@ -76,8 +78,6 @@ TEST_F(ScriptHostTest, CallMethodRaisesForAMissingFunctionAndKeepsTheStack) {
 }
 
 TEST_F(ScriptHostTest, ModuleNamesKeepALuaSuffixAndMissingOnesWarn) {
-    AddFile("Lua/A.lua", "return 'a'");
-    AddFile("Lua/Deep/Name.lua", "return 'deep'");
     auto text = [](const std::optional<Bytes>& bytes) {
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
     };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,6 +85,19 @@ public:
     std::vector<Slot> slots;
 };
 ORRIN_DEFINE_TYPE(Holder, "Tests.Holder")
+
+/// Cannot be made while `s_refuse` is set, as a component whose set-up fails would.
+class Fragile : public Component {
+    ORRIN_OBJECT(Fragile, Component)
+public:
+    static inline bool s_refuse = false;
+    Fragile() {
+        if (s_refuse) {
+            Throw(ErrorKind::InvalidOperation, "cannot be made now");
+        }
+    }
+};
+ORRIN_DEFINE_TYPE(Fragile, "Tests.Fragile")
 
 class ObjectTest : public Testing::HostFixture {
 protected:
@@ -219,6 +233,31 @@ TEST_F(ObjectTest, ACopyPointsItsReferencesIntoTheCopyAlsoInsideListsOfRecords) 
     EXPECT_EQ(copied->other.TryGet(), &copiedChild);
     EXPECT_EQ(copied->slots[0].target.TryGet(), &copiedChild.sceneObject());
     EXPECT_EQ(copied->slots[1].target.TryGet(), outside);
+}
+
+TEST_F(ObjectTest, ACopyThatFailsHalfWayLeavesNothingBehind) {
+    auto* root = new SceneObject("Root");
+    root->AddComponent<Probe>();
+    for (const char* name : {"A", "B"}) {
+        auto* child = new SceneObject(name);
+        child->AddComponent<Probe>();
+        child->transform().SetParent(&root->transform());
+    }
+    root->transform().GetChild(1).sceneObject().AddComponent<Fragile>();
+    Frames(1);
+    const std::size_t before = world().objectCount();
+    journal.clear();
+
+    Fragile::s_refuse = true;
+    EXPECT_THROW(SceneObject::Copy(*root), Error);
+    Fragile::s_refuse = false;
+    Frames(1);
+    EXPECT_EQ(world().objectCount(), before);
+    EXPECT_EQ(root->transform().childCount(), 2);
+    // Nothing of the copy woke, so no hook of it ran.
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.find("Awake") != std::string::npos;
+    })) << journal.front();
 }
 
 TEST_F(ObjectTest, RoutinesWaitStopFromInsideAndEndWithTheirObject) {

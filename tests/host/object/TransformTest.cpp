@@ -241,4 +241,14 @@ TEST_F(TransformTest, ReplacingTheTransformKeepsHandlesPlacementAndChildren) {
     EXPECT_THROW(object->ReplaceTransform(SizeWatcher::StaticType()), Error);
     Frames(1);  // the old transform is freed without harm
     EXPECT_TRUE(handle);
+
+    // Asking for a rect transform by adding one turns a plain transform; a second one, or a
+    // plain transform, is refused.
+    auto* plain = new SceneObject("plain");
+    Component& added = plain->AddComponent(RectTransform::StaticType());
+    EXPECT_EQ(&added, &plain->transform());
+    EXPECT_NE(dynamic_cast<RectTransform*>(&added), nullptr);
+    EXPECT_EQ(plain->components().size(), 1u);
+    EXPECT_THROW(plain->AddComponent(RectTransform::StaticType()), Error);
+    EXPECT_THROW((new SceneObject("other"))->AddComponent(Transform::StaticType()), Error);
 }

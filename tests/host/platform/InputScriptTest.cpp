@@ -43,10 +43,11 @@ TEST_F(InputScriptTest, PlaysTouchesKeysPauseFocusAndQuitOnTheirFrames) {
 6 resume
 7 focus lost
 8 focus gained
+8 text 你好  Dorva
 9 quit 3
 )",
                                             "taps.txt");
-    ASSERT_EQ(script.actions().size(), 10u);
+    ASSERT_EQ(script.actions().size(), 11u);
     EXPECT_EQ(script.lastFrame(), 9);
 
     std::vector<bool> pauses;
@@ -66,6 +67,7 @@ TEST_F(InputScriptTest, PlaysTouchesKeysPauseFocusAndQuitOnTheirFrames) {
         backDown = backDown || (frame == 3 && Input::GetKeyDown(KeyCode::Escape));
         backUp = backUp || (frame == 4 && Input::GetKeyUp(KeyCode::Escape));
         EXPECT_EQ(Application::isQuitting(), frame == 9);
+        EXPECT_EQ(Input::inputString(), frame == 8 ? "你好 Dorva" : "");
     }
     EXPECT_EQ(phases,
               (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
@@ -97,7 +99,10 @@ TEST_F(InputScriptTest, AMistakeNamesTheFileTheLineAndWhatWasExpected) {
         {"1 focus away", "taps.txt:1: expected lost or gained after 'focus', found 'away'"},
         {"1 quit 300", "taps.txt:1: expected an exit code (0 to 255), found 300"},
         {"1 pause now", "taps.txt:1: unexpected 'now' at the end of the line"},
-        {"1 jump", "taps.txt:1: expected touch, key, pause, resume, focus or quit, found 'jump'"},
+        {"1 jump",
+         "taps.txt:1: expected touch, key, text, pause, resume, focus or quit, found 'jump'"},
+        {"1 text", "taps.txt:1: expected the text to type at the end of the line"},
+        {"1 text \xFF", "taps.txt:1: the text to type is not UTF-8"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorOf(c.text), c.message);

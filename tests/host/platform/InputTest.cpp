@@ -154,3 +154,23 @@ TEST_F(InputTest, ReleasingEverythingCancelsTouchesAndLiftsKeys) {
     EXPECT_TRUE(Input::GetMouseButtonUp(1));
     EXPECT_FALSE(Input::anyKey());
 }
+
+namespace {
+
+TEST_F(InputTest, TypedTextLastsOneFrameAndCompositionUntilChanged) {
+    Input::TypeText("ab");
+    Input::TypeText("\xE4\xBD\xA0\xFF");  // a Chinese character and a stray byte
+    Input::SetCompositionText("ni");
+    EXPECT_EQ(Input::inputString(), "");
+    Frame();
+    EXPECT_EQ(Input::inputString(), "ab\xE4\xBD\xA0\xEF\xBF\xBD");
+    EXPECT_EQ(Input::compositionString(), "ni");
+    Frame();
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::compositionString(), "ni");
+    Input::ReleaseAll();
+    Frame();
+    EXPECT_EQ(Input::compositionString(), "");
+}
+
+}  // namespace

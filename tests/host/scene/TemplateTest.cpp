@@ -241,6 +241,8 @@ TEST_F(TemplateTest, WritesWhatItReadsAndTheRecordSerialiserRoundTrips) {
     slot.tags = {"t"};
     std::string record = WriteRecordText(slot);
     Slot back;
+    // Text from outside may carry keys this build does not know.
+    record.insert(record.find('{') + 1, "\"fromANewerServer\": 1, ");
     ReadRecordText(back, record, "slot.json");
     EXPECT_EQ(back.label, "x");
     EXPECT_EQ(back.reads, 1);
@@ -300,6 +302,8 @@ TEST_F(TemplateTest, AMistakeGivesOneLineWithTheFileTheFieldAndWhatWasExpected) 
          "ui/panel.json: components[0].palette: no Tests.Palette at the asset path"},
         {R"({"components": [{"type": "Tests.Panel", "curve": {"keys": [[0]]}}]})",
          "ui/panel.json: components[0].curve.keys[0]: expected a key"},
+        {R"({"components": [{"type": "Tests.Panel", "slots": [{"cuont": 2}]}]})",
+         "ui/panel.json: components[0].slots[0].cuont: expected a field of the record"},
         {R"({"components": [{"type": "Tests.Panel", "enabled": 1}]})",
          "components[0].enabled: expected true or false, got 1"},
         {R"({"components": [{"type": "Tests.Palette"}]})", "expected a registered component"},

@@ -36,7 +36,8 @@ TEST_F(ControlTest, AFieldTakesTypingThroughItsValidationAndLimit) {
     SceneObject& root = MakeCanvas();
     InputField& field = MakeField(root);
     std::vector<std::string> changes;
-    field.onValueChanged().Add(StringChanged([&](const std::string& s) { changes.push_back(s); }));
+    field.onValueChanged().AddListener(
+        EventListener<std::string>([&](const std::string& s) { changes.push_back(s); }));
     Frames(1);
     Tap({50, 120});
     ASSERT_TRUE(field.isFocused());
@@ -97,12 +98,32 @@ TEST_F(ControlTest, BackspaceTakesAWholePairAndCompositionShowsUntilCommitted) {
     EXPECT_EQ(field.text(), "a你");
     EXPECT_EQ(field.textComponent()->text(), "a你");
     std::string ended;
-    field.onEndEdit().Add(StringChanged([&](const std::string& s) { ended = s; }));
+    field.onEndEdit().AddListener(
+        EventListener<std::string>([&](const std::string& s) { ended = s; }));
     Input::PressKey(KeyCode::Return);
     Frames(1);
     Input::ReleaseKey(KeyCode::Return);
     EXPECT_FALSE(field.isFocused());
     EXPECT_EQ(ended, "a你");
+}
+
+TEST_F(ControlTest, TheKeyboardsTextReachesOnlyTheFocusedField) {
+    SceneObject& root = MakeCanvas();
+    InputField& field = MakeField(root);
+    Frames(1);
+    Input::TypeText("lost");
+    Frames(1);
+    EXPECT_EQ(field.text(), "");
+    Tap({50, 120});
+    Input::SetCompositionText("zhong");
+    Frames(1);
+    EXPECT_EQ(field.textComponent()->text(), "zhong");
+    Input::SetCompositionText("");
+    Input::TypeText("中 b");
+    Frames(1);
+    EXPECT_EQ(field.text(), "中 b");
+    EXPECT_EQ(field.textComponent()->text(), "中 b");
+    EXPECT_EQ(field.caretPosition(), 3);
 }
 
 TEST_F(ControlTest, ADropdownOpensItsListAndTakesTheChoice) {
@@ -123,7 +144,7 @@ TEST_F(ControlTest, ADropdownOpensItsListAndTakesTheChoice) {
     dropdown.setItemText(&itemLabel);
     dropdown.AddOptions(std::vector<std::string>{"Red", "Green", "Blue"});
     int chosen = -1;
-    dropdown.onValueChanged().Add(IntChanged([&](int v) { chosen = v; }));
+    dropdown.onValueChanged().AddListener(EventListener<int>([&](int v) { chosen = v; }));
     Frames(1);
     EXPECT_EQ(dropdown.captionText()->text(), "Red");
     Tap({50, 160});
@@ -149,12 +170,12 @@ TEST_F(ControlTest, AnEventTriggerHandsEventsToItsEntries) {
     std::vector<std::string> seen;
     for (auto [type, name] : {std::pair{EventTriggerType::PointerDown, "down"},
                               {EventTriggerType::PointerClick, "click"}}) {
-        EventTrigger::Entry entry;
-        entry.eventID = type;
+        auto entry = std::make_shared<EventTrigger::Entry>();
+        entry->eventID = type;
         std::string label = name;
-        entry.callback.Add(
-            TriggerCallback([&seen, label](BaseEventData&) { seen.push_back(label); }));
-        trigger.triggers().push_back(std::move(entry));
+        entry->callback.AddListener(EventListener<BaseEventData*>(
+            [&seen, label](BaseEventData*) { seen.push_back(label); }));
+        trigger.triggers().push_back(entry);
     }
     Frames(1);
     Tap({50, 50});

@@ -379,3 +379,77 @@ TEST_F(DrawTest, TiledImagesRepeatAndNativeSizeTakesTheSpritesPixels) {
 }
 
 }  // namespace
+
+#include "host/render/Mesh.h"
+#include "host/render/MeshFilter.h"
+#include "host/render/MeshRenderer.h"
+#include "host/render/Primitives.h"
+
+namespace {
+
+TEST_F(DrawTest, ACameraCanvasSortsAmongTheRenderersByOrder) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setOrthographic(true);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    canvas->setPlaneDistance(10);
+    Box(root, {100, 100}, {50, 50}, Color::Green());
+    // A transparent red sheet over the whole view, nearer than the canvas: only the order
+    // decides which is seen where both are.
+    auto* sheet = new SceneObject("Sheet");
+    sheet->transform().setPosition({0, 0, 5});
+    sheet->transform().setLocalScale({40, 40, 1});
+    Shared<Mesh> quad = Primitives::Create(PrimitiveType::Quad);
+    std::vector<Color> white(quad->vertexCount(), Color::White());
+    quad->setColors(white);
+    sheet->AddComponent<MeshFilter>().setSharedMesh(quad);
+    auto& renderer = sheet->AddComponent<MeshRenderer>();
+    Shared<Material> red = Material::Create(UIResources::defaultShader());
+    red->SetColor("_Color", Color::Red());
+    renderer.setSharedMaterial(red);
+
+    renderer.setSortingOrder(1);
+    Frames(2);
+    EXPECT_TRUE(Near(Pixel(120, 120), kRed));
+    EXPECT_TRUE(Near(Pixel(90, 90), kRed));
+    renderer.setSortingOrder(-1);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kGreen));
+    EXPECT_TRUE(Near(Pixel(90, 90), kRed));
+    canvas->setSortingOrder(-2);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(120, 120), kRed));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AGraphicClippedAwayWhollyTellsItsListenersOnce) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& view = Child(root, "View", {0, 0}, {100, 100});
+    view.AddComponent<RectMask2D>();
+    Image& box = Box(view, {10, 10}, {20, 20}, Color::Green());
+    std::vector<bool> seen;
+    box.onCullStateChanged().AddListener(EventListener<bool>([&](bool culled) {
+        seen.push_back(culled);
+        // A listener may change the screen: the canvas batches again on the next frame.
+        RectOf(root).SetAsLastSibling();
+    }));
+    Frames(1);
+    EXPECT_TRUE(seen.empty());
+    RectOf(box.sceneObject()).setAnchoredPosition({300, 10});
+    Frames(2);
+    EXPECT_EQ(seen, (std::vector<bool>{true}));
+    EXPECT_TRUE(box.culled());
+    RectOf(box.sceneObject()).setAnchoredPosition({10, 10});
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Near(Pixel(20, 20), kGreen));
+}
+
+}  // namespace

@@ -65,7 +65,7 @@ protected:
         SceneObject& object = Child(parent, "Button", at, size);
         object.AddComponent<Image>();
         auto& button = object.AddComponent<Button>();
-        button.onClick().Add(Action([&clicks] { ++clicks; }));
+        button.onClick().AddListener(EventListener<>([&clicks] { ++clicks; }));
         return button;
     }
     Recorder& Record(SceneObject& object, const std::string& name) {
@@ -130,7 +130,7 @@ TEST_F(PointerTest, ReleaseSendsUpThenClickThenExitAndADragSendsUpAndCancelsTheC
     auto& image = item.AddComponent<Image>();
     (void)image;
     int clicks = 0;
-    item.AddComponent<Button>().onClick().Add(Action([&clicks] { ++clicks; }));
+    item.AddComponent<Button>().onClick().AddListener(EventListener<>([&clicks] { ++clicks; }));
     auto& r = item.AddComponent<Recorder>();
     r.log = &log;
     r.name = "item";
@@ -187,7 +187,7 @@ TEST_F(PointerTest, AToggleGroupKeepsOneOn) {
         t.AddComponent<Image>();
         auto& toggle = t.AddComponent<Toggle>();
         toggle.setGroup(&group);
-        toggle.onValueChanged().Add(BoolChanged(
+        toggle.onValueChanged().AddListener(EventListener<bool>(
             [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
         toggles.push_back(&toggle);
     }
@@ -249,7 +249,8 @@ TEST_F(PointerTest, ASliderFollowsTheFingerAlongItsTrack) {
     RectOf(handle).setSizeDelta({10, 0});
     slider.setHandleRect(&RectOf(handle));
     float reported = -1;
-    slider.onValueChanged().Add(FloatChanged([&reported](float v) { reported = v; }));
+    slider.onValueChanged().AddListener(
+        EventListener<float>([&reported](float v) { reported = v; }));
     Frames(1);
     Tap({150, 110});
     EXPECT_NEAR(slider.value(), 0.75f, 0.01f);

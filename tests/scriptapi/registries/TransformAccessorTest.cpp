@@ -1,4 +1,5 @@
 #include "host/object/Fields.h"
+#include "host/object/RectTransform.h"
 #include "host/object/ScriptComponent.h"
 #include "lua/Class.h"
 #include "scriptapi/BindingsFixture.h"
@@ -55,6 +56,32 @@ TEST_F(TransformAccessorTest, ComponentsBelowTheBaseHaveAllSixteen) {
     EXPECT_EQ(Eval<double>("x"), -10.0);
     Run("ok, text = m:GetAnchoredPosition()");
     EXPECT_TRUE(Eval<bool>("ok == false and text:find('not a rect transform') ~= nil"));
+}
+
+TEST_F(TransformAccessorTest, RectTransformsTakeTwoNumbersForFlatValuesAndThreeForDepth) {
+    if (Lua::TryClassFor<Orrin::RectTransform>(L) == nullptr) {
+        Lua::Class<Orrin::RectTransform, Orrin::Transform>(L, "Orrin.RectTransform");
+    }
+    Lua::Class<Marker, Orrin::ScriptComponent>(L, "Tests.Marker");
+    Dorva::BindExtension::TransformExtension::reg(L);
+    Dorva::BindExtension::RectTransformExtension::reg(L);
+    Dorva::BindExtension::ScriptComponentExtension::reg(L);
+    Run("panel = Orrin.SceneObject('panel'); r = panel:AddComponent(Orrin.RectTransform);"
+        "m = panel:AddComponent(Tests.Marker)");
+    Run("r:SetSizeDelta(100, 50); w, h, extra = r:GetSizeDelta()");
+    EXPECT_TRUE(Eval<bool>("w == 100 and h == 50 and extra == nil"));
+    Run("r:SetAnchoredPosition3D(1, 2, 3); x, y, z = m:GetAnchoredPosition3D()");
+    EXPECT_TRUE(Eval<bool>("x == 1 and y == 2 and z == 3"));
+    Run("m:SetAnchoredPosition(7, 8); x, y = r:GetAnchoredPosition()");
+    EXPECT_TRUE(Eval<bool>("x == 7 and y == 8"));
+    // Inherited from the transform's patch; the vector forms are gone.
+    EXPECT_TRUE(Eval<bool>("select('#', r:GetLocalPosition()) == 3"));
+    for (const char* name : {"sizeDelta", "anchoredPosition", "anchoredPosition3D"}) {
+        EXPECT_TRUE(Eval<bool>(std::string("r.") + name + " == nil")) << name;
+    }
+    EXPECT_NE(ErrorOf("r:SetAnchoredPosition3D(1, 2)").find("number expected"), std::string::npos);
+    Run("ok, text = r.GetSizeDelta(t)");
+    EXPECT_TRUE(Eval<bool>("ok == false")) << Eval<std::string>("tostring(text)");
 }
 
 TEST_F(TransformAccessorTest, FailuresAreResultsAndMissingNumbersAreErrors) {

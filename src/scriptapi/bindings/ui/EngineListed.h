@@ -1,0 +1,14 @@
+#pragma once
+// The toolkit's and the text library's classes that the engine's registry lists with the
+// renderer's: canvases, canvas groups, the rect-transform utility, fonts and the text
+// enumerations. The renderer's classes and the behaviour must be registered before these.
+#include <vector>
+
+struct lua_State;
+
+namespace Dorva {
+
+/// A new list on every call, always the same functions in the same order.
+std::vector<void (*)(lua_State*)> EngineListedUIBindList();
+
+}  // namespace Dorva

@@ -1,0 +1,21 @@
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_BaseEventData.h"
+
+#include "host/ui/BaseInputModule.h"
+#include "scriptapi/bindings/ui/UITypes.h"
+
+namespace Dorva {
+
+void Lua_Orrin_EventSystems_BaseEventData::reg(lua_State* state) {
+    using Orrin::BaseEventData;
+    Lua::Class<BaseEventData>(state, "Orrin.EventSystems.BaseEventData")
+        .Constructor<>()
+        .Method("Use", &BaseEventData::Use)
+        .Method("Reset", &BaseEventData::Reset)
+        .Property("used", &BaseEventData::used)
+        .Property(
+            "currentInputModule", +[](BaseEventData& d) { return d.currentInputModule; })
+        .Property("selectedObject", &BaseEventData::selectedObject,
+                  &BaseEventData::setSelectedObject);
+}
+
+}  // namespace Dorva
