@@ -4,39 +4,10 @@
 #include "host/object/SceneObject.h"
 #include "host/render/Material.h"
 #include "lua/Class.h"
+#include "scriptapi/bindings/ui/UITypes.h"
 #include "ui/widgets/text/UIRichText.h"
 
 namespace Lua {
-
-/// Paddings travel as tables {left =, right =, top =, bottom =} until the toolkit's offset
-/// record has a binding of its own.
-template <>
-struct Convert<Orrin::RectOffset> {
-    static Orrin::RectOffset Check(lua_State* L, int i) {
-        if (!lua_istable(L, i)) {
-            ThrowArgType(i, "table");
-        }
-        Orrin::RectOffset offset;
-        int* fields[] = {&offset.left, &offset.right, &offset.top, &offset.bottom};
-        const char* names[] = {"left", "right", "top", "bottom"};
-        for (int k = 0; k < 4; ++k) {
-            lua_getfield(L, i, names[k]);
-            *fields[k] = static_cast<int>(lua_tointeger(L, -1));
-            lua_pop(L, 1);
-        }
-        return offset;
-    }
-    static void Push(lua_State* L, const Orrin::RectOffset& offset) {
-        lua_createtable(L, 0, 4);
-        const int values[] = {offset.left, offset.right, offset.top, offset.bottom};
-        const char* names[] = {"left", "right", "top", "bottom"};
-        for (int k = 0; k < 4; ++k) {
-            lua_pushinteger(L, values[k]);
-            lua_setfield(L, -2, names[k]);
-        }
-    }
-    static bool Matches(lua_State* L, int i) { return lua_istable(L, i); }
-};
 
 /// Styles travel as a list of tables {styleName =, uiObject =, type =}.
 template <>

@@ -142,7 +142,7 @@ TEST_F(RichTextBindingTest, ScriptsBuildRichTextInFunctionMode) {
         "Dorva.UIRichText.layerName = 'UICache'\n"
         // Without a content rectangle a layout is a script error, not a crash.
         "ok, err = pcall(function() rich:EndFunctionMode() end)\n"
-        "pcall(function() rich.padding = { left = 1, right = 2, top = 3, bottom = 4 } end)\n"
+        "pcall(function() rich.padding = Orrin.UI.RectOffset(1, 2, 3, 4) end)\n"
         "pcall(function() rich.maxWidth = -5 end)");
     EXPECT_EQ(Eval("rich.padding.bottom"), "4");
     EXPECT_EQ(Eval("rich.maxWidth"), "0");
