@@ -22,6 +22,9 @@ public:
         root->AddComponent<Orrin::Canvas>();
         canvas = root;
     }
+    ~WidgetHost() { m_services.Shutdown(); }
+    WidgetHost(const WidgetHost&) = delete;
+    WidgetHost& operator=(const WidgetHost&) = delete;
 
     /// A child rectangle of the canvas, `size` large.
     Orrin::SceneObject& Child(Orrin::SceneObject& parent, const char* name, Orrin::Vector2 size) {

@@ -54,6 +54,9 @@ Dorva.Scheduler.Update(Turn)
 -- The controls screen, a module of its own, over the left part of the scene.
 ControlsScreen = require("Sample.ControlsScreen").Open()
 
+-- The chat panel, over the right part of the controls screen's canvas.
+ChatPanel = require("Sample.ChatPanel").Open(ControlsScreen.root)
+
 -- The screens over the scene.
 require("SampleViews").Start()
 

@@ -6,12 +6,28 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Dorva {
 
 namespace {
 
 using Name = std::optional<std::string>;
+
+// Load(language, files...): the files come as trailing texts or as one array of texts.
+void Load(lua_State* L) {
+    Name language = Lua::Convert<Name>::Check(L, 1);
+    std::vector<std::string> files;
+    for (int at = 2; at <= lua_gettop(L); ++at) {
+        if (lua_istable(L, at)) {
+            auto listed = Lua::Convert<std::vector<std::string>>::Check(L, at);
+            files.insert(files.end(), listed.begin(), listed.end());
+        } else {
+            files.push_back(Lua::Convert<std::string>::Check(L, at));
+        }
+    }
+    Locale::Load(language, files);
+}
 
 }  // namespace
 
@@ -21,11 +37,7 @@ void Lua_Dorva_Locale::reg(lua_State* state) {
         .StaticProperty(
             "language", +[] { return Locale::language(); },
             +[](Name language) { Locale::setLanguage(language); })
-        .Static(
-            "Load",
-            +[](Name language, const Lua::Params<std::string>& files) {
-                Locale::Load(language, files.items);
-            })
+        .Static("Load", &Load)
         .Static(
             "Set", +[](Name language,
                        Locale::TableHandle data) { Locale::Set(language, std::move(data)); })

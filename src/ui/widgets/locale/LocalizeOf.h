@@ -19,7 +19,9 @@ public:
 protected:
     virtual void OnLocalized(const std::string& key) {}
 
-    void OnAwake() override { m_Target = Orrin::Ref<T>(sceneObject().GetComponent<T>()); }
+    void OnAwake() override {
+        m_Target = Orrin::Ref<T>(this->sceneObject().template GetComponent<T>());
+    }
     void OnLocalizeChanged() override {
         if (m_Target) {
             OnLocalized(m_Key);

@@ -36,6 +36,9 @@ public:
     /// The label on the same object, found on first use; null without one.
     UIText* richText();
     virtual void ModifyMesh(Orrin::VertexHelper& mesh);
+    /// Asks the label's font for the glyphs the effect draws with, before the label's own glyph
+    /// corners are taken: a request may rebuild the atlas and move them.
+    virtual void PrepareGlyphs() {}
 
     /// Up to `maxCount` colours of a comma list, each times the remembered alpha; stops at the
     /// first part that is no colour. None when the alpha is 0.

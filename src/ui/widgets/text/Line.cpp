@@ -26,6 +26,13 @@ void Line::OnParameterRebuild() {
     m_Colors = ParseColors(m_Parameter, 2);
 }
 
+void Line::PrepareGlyphs() {
+    UIText* label = richText();
+    if (label != nullptr && label->font()) {
+        label->font()->RequestCharactersInTexture("_", 64);
+    }
+}
+
 bool Line::LineGlyph(GlyphCorners& corners) {
     UIText* label = richText();
     if (label == nullptr || !label->font()) {

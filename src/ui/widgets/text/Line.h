@@ -8,6 +8,9 @@ namespace Dorva {
 
 class Line : public BaseTextMeshEffect {
     ORRIN_OBJECT(Line, BaseTextMeshEffect)
+public:
+    void PrepareGlyphs() override;
+
 protected:
     Line() = default;
     void OnParameterRebuild() override;

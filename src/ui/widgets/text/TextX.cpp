@@ -85,11 +85,18 @@ Orrin::Vector2 TextX::TexturePoint() {
     return (info.uvBottomLeft + info.uvBottomRight + info.uvTopLeft + info.uvTopRight) * 0.25f;
 }
 
+void TextX::OnPopulateMesh(Orrin::VertexHelper& helper) {
+    // Before the glyphs' corners are taken: a request may rebuild the atlas and move them.
+    if (font() && !_Underlines.empty()) {
+        font()->RequestCharactersInTexture("*", fontSize(), fontStyle());
+    }
+    Text::OnPopulateMesh(helper);
+}
+
 void TextX::OnMeshGenerated(Orrin::VertexHelper& helper) {
     if (!font() || _Underlines.empty()) {
         return;
     }
-    font()->RequestCharactersInTexture("*", fontSize(), fontStyle());
     // A copy: drawing adds vertices to the same list.
     const std::vector<Orrin::UIVertex> glyphs = helper.vertices();
     const auto count = static_cast<int>(glyphs.size());

@@ -31,6 +31,7 @@ public:
     Orrin::Color LineColor = Orrin::Color::Black();
 
 protected:
+    void OnPopulateMesh(Orrin::VertexHelper& helper) override;
     void OnMeshGenerated(Orrin::VertexHelper& helper) override;
 
 private:

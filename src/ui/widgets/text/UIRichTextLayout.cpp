@@ -179,7 +179,12 @@ void UIRichText::LayOutLines() {
                 return;
             }
             open.label->setText(open.text);
-            const float width = open.label->preferredWidth();
+            float width = open.label->preferredWidth();
+            // The generator leaves blanks at a line's end out of its width; between pieces
+            // they keep their place ("at the " before a styled piece).
+            for (std::size_t end = open.text.size(); end > 0 && open.text[end - 1] == ' '; --end) {
+                width += MeasureCharacter(*open.label, " ", U' ');
+            }
             open.object->setSizeDelta({width, static_cast<float>(open.label->fontSize())});
             x = open.startX + width;
             WireClick(*open.object, open.click);

@@ -97,6 +97,11 @@ Orrin::Shared<Orrin::Sprite> UIText::GetSprite(const std::string& spriteName) co
 }
 
 void UIText::OnPopulateMesh(Orrin::VertexHelper& helper) {
+    for (const auto& ref : m_UsedEffects) {
+        if (BaseTextMeshEffect* effect = ref.TryGet()) {
+            effect->PrepareGlyphs();
+        }
+    }
     m_GeometryUpdating = true;
     Text::OnPopulateMesh(helper);
     m_GeometryUpdating = false;

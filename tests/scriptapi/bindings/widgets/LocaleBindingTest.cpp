@@ -28,6 +28,11 @@ TEST_F(LocaleBindingTest, ScriptsFillSwitchAndReadTheKeyedTables) {
     EXPECT_EQ(Eval("Dorva.Language.Punjabi .. Dorva.Language.Hebrew"), "maiw");
     Lua("ok, err = pcall(L.GetText, 'score', 1)");
     EXPECT_EQ(Eval("ok"), "false");
+    // Files come as trailing texts or as one list; none that loads installs an empty table.
+    ExpectLogged("LoadAsset null");
+    ExpectLogged("LoadAsset null");
+    Lua("L.Load('en', 'Lang/none.bytes', {'Lang/other.bytes'})");
+    EXPECT_EQ(Eval("L.GetText('score')"), "score");
 }
 
 TEST_F(LocaleBindingTest, ScriptsDriveTheLanguageFileTable) {

@@ -181,3 +181,54 @@ TEST_F(UIRichTextTest, PaddingSizesTheComponentAndAMissingContentIsAnError) {
 
 }  // namespace
 }  // namespace Dorva
+
+#include "host/assets/AssetReaders.h"
+#include "host/render/Material.h"
+#include "host/scene/SceneTypes.h"
+#include "host/scene/Template.h"
+#include "ui/widgets/Catalogue.h"
+#include "ui/widgets/text/TextTypes.h"
+
+namespace Dorva {
+namespace {
+
+// Templates in the catalogue, read as the packer writes them.
+void ReadTemplates() {
+    Orrin::RegisterSceneTypes();
+    Orrin::Types::Register<Orrin::Text>();
+    Orrin::Types::Register<Orrin::Image>();
+    RegisterTextTypes();
+    Orrin::AssetReader reader;
+    reader.read = [](const Orrin::AssetSource& source) -> Orrin::Shared<Orrin::Object> {
+        std::string_view text(reinterpret_cast<const char*>(source.bytes.data()),
+                              source.bytes.size());
+        return Orrin::Template::Read(text, std::string(source.name), source.lookup);
+    };
+    reader.rootOf = [](Orrin::Object& asset) {
+        return &static_cast<Orrin::Template&>(asset).root();
+    };
+    Orrin::AssetReaders::Register("Orrin.Template", std::move(reader));
+}
+
+TEST_F(UIRichTextTest, StylesFromTheCatalogueAreCopiedForEveryUse) {
+    ReadTemplates();
+    Testing::Catalogue files({
+        {"UI/RichText/tip.prefab", "Orrin.Template",
+         R"({"name": "tip", "components": [{"type": "Orrin.RectTransform"},
+             {"type": "Orrin.UI.Text", "text": "template", "fontSize": 18}]})"},
+        {"UI/RichText/gem.prefab", "Orrin.Template",
+         R"({"name": "gem", "components": [{"type": "Orrin.RectTransform", "sizeDelta": [16, 16]}]})"},
+    });
+    rich->setCustomRenderQueue(3100);
+    rich->setText("[tip=a[b]c] [gem][gem]");
+    EXPECT_EQ(Shown(), (Lines{"a[b]c| |<gem(Clone)>|<gem(Clone)>"}));
+    auto gems = rich->GetCloneGosByContent("gem");
+    ASSERT_EQ(gems.size(), 1u);
+    EXPECT_EQ(gems[0]->name(), "gem");  // the template itself, never placed
+    Orrin::Transform& line = rich->contentRectTransform->GetChild(0);
+    auto* tip = line.GetChild(0).sceneObject().GetComponent<Orrin::Text>();
+    EXPECT_EQ(tip->material()->renderQueue(), 3100);
+}
+
+}  // namespace
+}  // namespace Dorva
