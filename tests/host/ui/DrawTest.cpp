@@ -254,10 +254,17 @@ TEST_F(DrawTest, ChangesMadeWhenCanvasesAreAboutToRenderShowInThatFrame) {
     SceneObject& root = MakeCanvas();
     Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
     Frames(1);
-    WillRenderCanvases paint([&box] { box.setColor(Color::Blue()); });
+    int heard = 0;
+    WillRenderCanvases paint([&box, &heard] {
+        ++heard;
+        box.setColor(Color::Blue());
+        // Forcing the update from inside it neither starts it again nor loses the change.
+        Canvas::ForceUpdateCanvases();
+    });
     Canvas::willRenderCanvases().Add(paint);
     Frames(1);
     EXPECT_TRUE(Near(Pixel(25, 25), kBlue));
+    EXPECT_EQ(heard, 1);
     Canvas::willRenderCanvases().Remove(paint);
 }
 
