@@ -319,3 +319,52 @@ TEST_F(PointerTest, TheMouseClicksWhenNoFingerIsDownAndItsWheelScrolls) {
 }
 
 }  // namespace
+
+#include "host/ui/StandaloneInputModule.h"
+
+namespace {
+
+// Keeps the touch records of each frame's touch pass, as a module for gestures does.
+class CachingModule final : public StandaloneInputModule {
+    ORRIN_OBJECT(CachingModule, StandaloneInputModule)
+public:
+    std::vector<PointerEventData*> cache;
+
+protected:
+    bool ProcessTouchEvents() override {
+        cache.clear();
+        return StandaloneInputModule::ProcessTouchEvents();
+    }
+    void ProcessPress(PointerEventData& data, bool pressed, bool released) override {
+        cache.push_back(&data);
+        StandaloneInputModule::ProcessPress(data, pressed, released);
+    }
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(CachingModule, "Tests.CachingModule")
+
+namespace {
+
+TEST_F(PointerTest, TheRecordOfAFingerLiftedThisFrameLastsUntilTheNextFrame) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {100, 100}, clicks);
+    SceneObject& events = EventSystem::current()->sceneObject();
+    events.GetComponent<StandaloneInputModule>()->setEnabled(false);
+    auto& module = events.AddComponent<CachingModule>();
+    Frames(1);
+    Press({50, 50});
+    Input::ReleaseTouch(0, {50, 50});
+    Frames(1);
+    ASSERT_EQ(clicks, 1);
+    // Released and forgotten by the module, the record is still there to read this frame.
+    ASSERT_EQ(module.cache.size(), 1u);
+    EXPECT_EQ(module.cache[0]->pointerId, 0);
+    EXPECT_EQ(module.GetLastPointerEventData(0), nullptr);
+    Frames(1);
+    EXPECT_TRUE(module.cache.empty());
+}
+
+}  // namespace
