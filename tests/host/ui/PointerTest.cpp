@@ -336,7 +336,9 @@ protected:
         return StandaloneInputModule::ProcessTouchEvents();
     }
     void ProcessPress(PointerEventData& data, bool pressed, bool released) override {
-        cache.push_back(&data);
+        if (data.pointerId >= 0) {  // fingers only: the mouse's records stay its own
+            cache.push_back(&data);
+        }
         StandaloneInputModule::ProcessPress(data, pressed, released);
     }
 };
