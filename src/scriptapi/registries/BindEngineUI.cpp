@@ -14,6 +14,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_InputButton.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_MoveDirection.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerEventData.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PhysicsRaycaster.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerInputModule.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycastResult.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_StandaloneInputModule.h"
@@ -116,6 +117,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_EventSystems_PointerInputModule::reg,
         &Lua_Orrin_EventSystems_StandaloneInputModule::reg,
         &Lua_Orrin_EventSystems_BaseRaycaster::reg,
+        &Lua_Orrin_EventSystems_PhysicsRaycaster::reg,
         // Controls.
         &Lua_Orrin_UI_ColorBlock::reg,
         &Lua_Orrin_UI_SpriteState::reg,

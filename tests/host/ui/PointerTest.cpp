@@ -370,3 +370,40 @@ TEST_F(PointerTest, TheRecordOfAFingerLiftedThisFrameLastsUntilTheNextFrame) {
 }
 
 }  // namespace
+
+#include "host/physics/BoxCollider.h"
+#include "host/render/Camera.h"
+#include "host/ui/PhysicsRaycaster.h"
+
+namespace {
+
+TEST_F(PointerTest, ACameraWithAPhysicsRaycasterLetsCollidersTakeTapsOnTheirLayers) {
+    MakeCanvas();
+    SceneObject& eye = Camera::allCameras().front()->sceneObject();
+    auto& raycaster = eye.AddComponent<PhysicsRaycaster>();
+    auto* near = new SceneObject("Near");
+    near->transform().setPosition({0, 0, 5});
+    near->AddComponent<BoxCollider>();
+    auto* far = new SceneObject("Far");
+    far->transform().setPosition({0, 0, 9});
+    far->transform().setLocalScale({4, 4, 1});
+    far->AddComponent<BoxCollider>();
+    for (SceneObject* o : {near, far}) {
+        auto& r = o->AddComponent<Recorder>();
+        r.log = &log;
+        r.name = o->name();
+    }
+    Frames(1);
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    EXPECT_EQ(log, (std::vector<std::string>{"Near:enter", "Near:down", "Near:up", "Near:click",
+                                             "Near:exit"}));
+    // A layer the event mask leaves out is passed through to what lies behind it.
+    log.clear();
+    near->setLayer(3);
+    raycaster.setEventMask(~(1 << 3));
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    EXPECT_EQ(log, (std::vector<std::string>{"Far:enter", "Far:down", "Far:up", "Far:click",
+                                             "Far:exit"}));
+}
+
+}  // namespace
