@@ -37,6 +37,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Graphic.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRaycaster.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRegistry.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup_Axis.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup_Constraint.h"
@@ -170,6 +171,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_Mask::reg,
         &Lua_Orrin_UI_RectMask2D::reg,
         &Lua_Orrin_UI_GraphicRaycaster::reg,
+        &Lua_Orrin_UI_GraphicRegistry::reg,
         // Layout.
         &Lua_Orrin_UI_RectOffset::reg,
         &Lua_Orrin_UI_LayoutGroup::reg,
