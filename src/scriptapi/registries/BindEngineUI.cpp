@@ -13,8 +13,8 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_FramePressState.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_InputButton.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_MoveDirection.h"
-#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerEventData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PhysicsRaycaster.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerEventData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerInputModule.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycastResult.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_StandaloneInputModule.h"
@@ -75,6 +75,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_MovementType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_ScrollRectEvent.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_ScrollbarVisibility.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar_Direction.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar_ScrollEvent.h"
@@ -142,6 +143,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_Scrollbar_ScrollEvent::reg,
         &Lua_Orrin_UI_ScrollRect::reg,
         &Lua_Orrin_UI_ScrollRect_MovementType::reg,
+        &Lua_Orrin_UI_ScrollRect_ScrollbarVisibility::reg,
         &Lua_Orrin_UI_ScrollRect_ScrollRectEvent::reg,
         &Lua_Orrin_UI_Dropdown::reg,
         &Lua_Orrin_UI_Dropdown_OptionData::reg,

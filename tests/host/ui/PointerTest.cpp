@@ -407,3 +407,50 @@ TEST_F(PointerTest, ACameraWithAPhysicsRaycasterLetsCollidersTakeTapsOnTheirLaye
 }
 
 }  // namespace
+
+#include "host/ui/Scrollbar.h"
+
+namespace {
+
+TEST_F(PointerTest, AScrollbarHidesWhileTheContentFitsAndGivesItsRoomBack) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& area = Child(root, "Scroll", {20, 20}, {120, 100});
+    auto& scroll = area.AddComponent<ScrollRect>();
+    scroll.setHorizontal(false);
+    SceneObject& view = Child(area, "View", {0, 0}, {0, 0});
+    RectTransform& viewRect = RectOf(view);
+    viewRect.setAnchorMin({0, 0});
+    viewRect.setAnchorMax({1, 1});
+    viewRect.setOffsetMin({0, 0});
+    viewRect.setOffsetMax({0, 0});
+    view.AddComponent<Image>();
+    SceneObject& content = Child(view, "Content", {0, 0}, {100, 60});
+    RectTransform& contentRect = RectOf(content);
+    contentRect.setAnchorMin({0, 1});
+    contentRect.setAnchorMax({0, 1});
+    contentRect.setPivot({0, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    SceneObject& bar = Child(area, "Bar", {100, 0}, {20, 100});
+    bar.AddComponent<Image>();
+    auto& scrollbar = bar.AddComponent<Scrollbar>();
+    scroll.setViewport(&viewRect);
+    scroll.setContent(&contentRect);
+    scroll.setVerticalScrollbar(&scrollbar);
+    scroll.setVerticalScrollbarSpacing(4);
+    scroll.setVerticalScrollbarVisibility(
+        ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+    Frames(2);
+    EXPECT_FALSE(bar.activeSelf());
+    EXPECT_FLOAT_EQ(viewRect.offsetMax().x, 0);
+    contentRect.setSizeDelta({100, 300});
+    Frames(2);
+    EXPECT_TRUE(bar.activeSelf());
+    EXPECT_FLOAT_EQ(viewRect.offsetMax().x, -24);
+    // Permanent again: the bar stays whatever the content.
+    scroll.setVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::Permanent);
+    contentRect.setSizeDelta({100, 10});
+    Frames(2);
+    EXPECT_TRUE(bar.activeSelf());
+}
+
+}  // namespace
