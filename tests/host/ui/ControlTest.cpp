@@ -124,6 +124,15 @@ TEST_F(ControlTest, TheKeyboardsTextReachesOnlyTheFocusedField) {
     EXPECT_EQ(field.text(), "中 b");
     EXPECT_EQ(field.textComponent()->text(), "中 b");
     EXPECT_EQ(field.caretPosition(), 3);
+    // From the start, a stretch to the end selects it all; what is typed next replaces it.
+    field.MoveTextStart(false);
+    EXPECT_EQ(field.caretPosition(), 0);
+    field.MoveTextEnd(true);
+    EXPECT_EQ(field.selectionAnchorPosition(), 0);
+    EXPECT_EQ(field.selectionFocusPosition(), 3);
+    Input::TypeText("x");
+    Frames(1);
+    EXPECT_EQ(field.text(), "x");
 }
 
 TEST_F(ControlTest, ADropdownOpensItsListAndTakesTheChoice) {
