@@ -23,7 +23,9 @@
 #include "host/platform/Window.h"
 #include "host/render/Graphics.h"
 #include "host/render/ScreenCapture.h"
+#include "host/render/Shader.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UIResources.h"
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
@@ -121,6 +123,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     Orrin::Particles::Install();
+    // "UI/Default" and its kin are found by name before any graphic has asked for them.
+    Orrin::Shader::SetFinder(&Orrin::UIResources::FindShader);
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

@@ -33,6 +33,14 @@ TEST_F(ClientTest, ModulesLoadFromTheGameAndAScriptErrorIsLoggedNotFatal) {
     EXPECT_EQ(client->framesRun(), before + 3);
 }
 
+TEST_F(ClientTest, TheToolkitsShadersAreFoundByNameBeforeAnyGraphicIsMade) {
+    SetEntry("grey = Orrin.Shader.Find('UI/DefaultGrey'); none = Orrin.Shader.Find('UI/Nothing')");
+    Boot();
+    StartScripts();
+    EXPECT_EQ(Eval("grey.name"), "UI/DefaultGrey");
+    EXPECT_EQ(Eval("none"), "nil");
+}
+
 TEST_F(ClientTest, FramesStopAfterTheCountAskedFor) {
     PlayOptions options;
     options.frames = 4;
