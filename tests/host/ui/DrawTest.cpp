@@ -460,3 +460,23 @@ TEST_F(DrawTest, AGraphicClippedAwayWhollyTellsItsListenersOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AGraphicMovedWithItsParentUnderACanvasIsDrawn) {
+    SceneObject& root = MakeCanvas();
+    auto* holder = new SceneObject("Holder");
+    holder->ReplaceTransform(RectTransform::StaticType());
+    Image& box = Box(*holder, {0, 0}, {40, 40}, Color::Green());
+    Frames(1);
+    RectOf(*holder).SetParent(&root.transform(), false);
+    RectOf(*holder).setAnchorMin({0, 0});
+    RectOf(*holder).setAnchorMax({0, 0});
+    RectOf(*holder).setPivot({0, 0});
+    RectOf(*holder).setAnchoredPosition({10, 10});
+    Frames(1);
+    EXPECT_EQ(box.canvas(), canvas);
+    EXPECT_TRUE(Near(Pixel(30, 30), kGreen));
+}
+
+}  // namespace
