@@ -32,6 +32,8 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ColorBlock.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ContentSizeFitter.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ContentSizeFitter_FitMode.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_DefaultControls.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_DefaultControls_Resources.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_DropdownEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionData.h"
@@ -174,6 +176,8 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_RectMask2D::reg,
         &Lua_Orrin_UI_GraphicRaycaster::reg,
         &Lua_Orrin_UI_GraphicRegistry::reg,
+        &Lua_Orrin_UI_DefaultControls::reg,
+        &Lua_Orrin_UI_DefaultControls_Resources::reg,
         // Layout.
         &Lua_Orrin_UI_RectOffset::reg,
         &Lua_Orrin_UI_LayoutGroup::reg,
