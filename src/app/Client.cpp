@@ -38,10 +38,12 @@
 #include "host/render/Graphics.h"
 #include "host/render/RenderComponentTypes.h"
 #include "host/render/ScreenCapture.h"
+#include "host/render/Shader.h"
 #include "host/render/SortingLayer.h"
 #include "host/scene/SceneTypes.h"
 #include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
+#include "host/ui/UIResources.h"
 #include "host/ui/UITypes.h"
 #include "host/web/WebRequests.h"
 #include "lua/BindingPass.h"
@@ -245,6 +247,8 @@ void Client::Start(const std::function<void()>& hostReady) {
         [](std::string_view name) { return Orrin::LayerMask::NameToLayer(name); });
     // Durations read their patterns from the language files.
     TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
+    // "UI/Default" and its kin are found by name before any graphic has asked for them.
+    Orrin::Shader::SetFinder(&Orrin::UIResources::FindShader);
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

@@ -62,6 +62,14 @@ TEST_F(ClientTest, AGameFolderIsPackedFirstAndAPackagePlaysAsItIs) {
     std::filesystem::remove_all(moved);
 }
 
+TEST_F(ClientTest, TheToolkitsShadersAreFoundByNameBeforeAnyGraphicIsMade) {
+    SetEntry("grey = Orrin.Shader.Find('UI/DefaultGrey'); none = Orrin.Shader.Find('UI/Nothing')");
+    Boot();
+    StartScripts();
+    EXPECT_EQ(Eval("grey.name"), "UI/DefaultGrey");
+    EXPECT_EQ(Eval("none"), "nil");
+}
+
 TEST_F(ClientTest, FramesStopAfterTheCountAskedFor) {
     PlayOptions options;
     options.frames = 4;

@@ -177,7 +177,6 @@ local function ScrollList(parent, entries)
     object:AddComponent(UI.LayoutElement).flexibleHeight = 1
     local _, viewRect = Box(object, "Viewport", kField)
     Stretch(viewRect)
-    viewRect.offsetMax = Orrin.Vector2(-26, 0)
     viewRect.sceneObject:AddComponent(UI.RectMask2D)
     local content, contentRect = Node(viewRect.sceneObject, "Content")
     contentRect.anchorMin = Orrin.Vector2(0, 1)
@@ -212,6 +211,9 @@ local function ScrollList(parent, entries)
     scroll.horizontal = false
     scroll.movementType = UI.ScrollRect.MovementType.Clamped
     scroll.verticalScrollbar = scrollbar
+    -- The bar shows only while the list is longer than the view, which then makes room for it.
+    scroll.verticalScrollbarVisibility = UI.ScrollRect.ScrollbarVisibility.AutoHideAndExpandViewport
+    scroll.verticalScrollbarSpacing = 6
     scroll.scrollSensitivity = 30
     return scroll, scrollbar
 end

@@ -253,13 +253,30 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     OnParentSet();
     MarkDirty();
     SceneObject& object = sceneObject();
-    Snapshot<Component> components(object.components());
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (Component* c = components[i]; c && object.activeInHierarchy()) {
+    // The components below hear it as well: a graphic moved with its parent under a canvas
+    // must find that canvas. They are listed first, since a hook may change the tree.
+    std::vector<Ref<Component>> hearers;
+    CollectHearers(*this, hearers);
+    for (const Ref<Component>& ref : hearers) {
+        Component* c = ref.TryGet();
+        if (c && c->sceneObject().activeInHierarchy()) {
             World::Current().Guard(c, [&] { c->OnTransformParentChanged(); });
         }
     }
     object.RefreshActive();
+}
+
+void Transform::CollectHearers(const Transform& from, std::vector<Ref<Component>>& out) {
+    const SceneObject& object = from.sceneObject();
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    for (Component* c : object.components()) {
+        out.emplace_back(c);
+    }
+    for (const Transform* child : from.m_children) {
+        CollectHearers(*child, out);
+    }
 }
 
 Transform& Transform::root() {

@@ -154,6 +154,8 @@ private:
     std::vector<Transform*>& Siblings() const;
     void Unlink();
     void Link(Transform* parent);
+    /// The components of `from` and of every active object below it.
+    static void CollectHearers(const Transform& from, std::vector<Ref<Component>>& out);
     void OnChildrenChanged();
 
     Vector3 m_localPosition{0, 0, 0};

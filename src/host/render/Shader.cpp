@@ -19,6 +19,7 @@ ORRIN_DEFINE_TYPE(Shader, "Orrin.Shader")
 namespace {
 
 std::uint64_t s_nextVersion = 1;
+Shared<Shader> (*s_finder)(std::string_view name) = nullptr;
 
 struct ShaderRegistry {
     std::map<std::string, Ref<Shader>, std::less<>> byName;
@@ -60,11 +61,15 @@ Shared<Shader> Shader::Find(std::string_view name) {
     }
     std::string_view source = BuiltinShaderSource(name);
     if (source.empty()) {
-        return nullptr;
+        return s_finder ? s_finder(name) : nullptr;
     }
     Shared<Shader> shader = Create(source, std::string(name) + ".shader");
     registry.builtins.push_back(shader);
     return shader;
+}
+
+void Shader::SetFinder(Shared<Shader> (*finder)(std::string_view name)) {
+    s_finder = finder;
 }
 
 int Shader::PropertyToID(std::string_view name) {

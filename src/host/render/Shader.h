@@ -30,8 +30,11 @@ class Shader final : public RenderAsset {
 public:
     /// Throws `Format` naming the file and line of a mistake in the source.
     static Shared<Shader> Create(std::string_view source, std::string_view fileName);
-    /// The live shader of that name, or null.
+    /// The live shader of that name, a built-in one, one the finder makes, or null.
     static Shared<Shader> Find(std::string_view name);
+    /// Makes the shaders of another part of the host on demand (the toolkit's "UI/..."): asked
+    /// for a name that is neither loaded nor built in, it gives the shader or null.
+    static void SetFinder(Shared<Shader> (*finder)(std::string_view name));
     static int PropertyToID(std::string_view name);
 
     ~Shader() override;

@@ -19,6 +19,7 @@ struct RegistryState {
     std::vector<IClipper*> clippers;
     bool rebuildingLayout = false;
     bool rebuildingGraphics = false;
+    bool performing = false;
     bool installed = false;
     Event<WillRenderCanvases> willRender;
 };
@@ -116,6 +117,16 @@ void CanvasUpdateRegistry::EnsureInstalled() {
 
 void CanvasUpdateRegistry::PerformUpdate() {
     auto& state = State();
+    // Asked again from inside (a listener of the notification forcing an update), the update
+    // already running does the work; running it again would never end.
+    if (state.performing) {
+        return;
+    }
+    state.performing = true;
+    struct Done {
+        bool& performing;
+        ~Done() { performing = false; }
+    } done{state.performing};
     state.willRender.Raise();
     Canvas::UpdateRootCanvases();
 

@@ -62,7 +62,8 @@ public:
     static void RegisterClipper(IClipper& clipper);
     static void UnregisterClipper(IClipper& clipper);
 
-    /// Runs the whole update now (the host runs it once a frame).
+    /// Runs the whole update now (the host runs it once a frame). Called while it runs, it
+    /// returns at once.
     static void PerformUpdate();
     static Event<WillRenderCanvases>& willRenderCanvases();
     /// Makes sure the frame's update is installed in the host's frame.

@@ -105,6 +105,12 @@ public:
 
     void ActivateInputField();
     void DeactivateInputField();
+    /// Puts the caret before the first or after the last character; with `shift` the selection
+    /// stretches there instead.
+    void MoveTextStart(bool shift) { MoveCaret(0, shift); }
+    void MoveTextEnd(bool shift) { MoveCaret(length16(), shift); }
+    /// Shows the text in the label now rather than at the next change.
+    void ForceLabelUpdate() { UpdateLabel(); }
     /// Types text at the caret, over the selection, as a keyboard or input method commits it.
     void ProcessText(const std::string& typed);
     /// The input method's text still being composed; empty when composition ends.

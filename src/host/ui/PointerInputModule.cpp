@@ -23,7 +23,11 @@ PointerEventData& PointerInputModule::GetPointerData(int id, bool& created) {
 }
 
 void PointerInputModule::RemovePointerData(int id) {
-    m_pointerData.erase(id);
+    auto it = m_pointerData.find(id);
+    if (it != m_pointerData.end()) {
+        m_removed.push_back(std::move(it->second));
+        m_pointerData.erase(it);
+    }
 }
 
 PointerEventData* PointerInputModule::GetLastPointerEventData(int id) const {

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Orrin {
 
@@ -30,7 +31,13 @@ protected:
 
     /// The record of `id`; `created` tells whether it is new.
     PointerEventData& GetPointerData(int id, bool& created);
+    /// Forgets the record of `id`. The record itself lives on until
+    /// `ReleaseRemovedPointerData`, so that a module may keep the records of the pointers
+    /// released this frame for readers later in the frame.
     void RemovePointerData(int id);
+    /// Frees the records removed since the last call; a module calls it once a frame, before
+    /// its passes.
+    void ReleaseRemovedPointerData() { m_removed.clear(); }
     /// Fills the record of a touch and tells whether it went down or up this frame.
     PointerEventData& GetTouchPointerEventData(const Touch& touch, bool& pressed, bool& released);
     void ProcessMove(PointerEventData& data);
@@ -42,6 +49,9 @@ protected:
                                 bool useDragThreshold);
 
     std::map<int, std::unique_ptr<PointerEventData>> m_pointerData;
+
+private:
+    std::vector<std::unique_ptr<PointerEventData>> m_removed;
 };
 
 }  // namespace Orrin

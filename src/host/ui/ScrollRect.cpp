@@ -376,12 +376,63 @@ void ScrollRect::UpdateScrollbars() {
     if (Scrollbar* bar = m_horizontalScrollbar.TryGet()) {
         bar->setSize(sizeOn(0));
         bar->setValue(NormalizedOn(0));
+        ApplyVisibility(0, *bar);
     }
     if (Scrollbar* bar = m_verticalScrollbar.TryGet()) {
         bar->setSize(sizeOn(1));
         bar->setValue(NormalizedOn(1));
+        ApplyVisibility(1, *bar);
     }
     m_updatingScrollbars = false;
+}
+
+void ScrollRect::ApplyVisibility(int a, Scrollbar& bar) {
+    if (m_visibility[a] == ScrollbarVisibility::Permanent) {
+        return;
+    }
+    bool needed = m_contentBounds.size()[a] > m_viewBounds.size()[a] + 0.01f;
+    if (bar.sceneObject().activeSelf() != needed) {
+        bar.sceneObject().SetActive(needed);
+    }
+    RectTransform* view = m_viewport.TryGet();
+    if (m_visibility[a] != ScrollbarVisibility::AutoHideAndExpandViewport || !view) {
+        return;
+    }
+    // A vertical bar takes room across, from the right; a horizontal one from the bottom.
+    Rect barRect = bar.rectTransform().rect();
+    if (a == 1) {
+        float room = needed ? barRect.width + m_spacing[1] : 0;
+        view->setOffsetMax({-room, view->offsetMax().y});
+    } else {
+        float room = needed ? barRect.height + m_spacing[0] : 0;
+        view->setOffsetMin({view->offsetMin().x, room});
+    }
+}
+
+void ScrollRect::MarkLayoutDirty() {
+    if (isActiveAndEnabled()) {
+        LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    }
+}
+
+void ScrollRect::setHorizontalScrollbarVisibility(ScrollbarVisibility v) {
+    m_visibility[0] = v;
+    MarkLayoutDirty();
+}
+
+void ScrollRect::setVerticalScrollbarVisibility(ScrollbarVisibility v) {
+    m_visibility[1] = v;
+    MarkLayoutDirty();
+}
+
+void ScrollRect::setHorizontalScrollbarSpacing(float spacing) {
+    m_spacing[0] = spacing;
+    MarkLayoutDirty();
+}
+
+void ScrollRect::setVerticalScrollbarSpacing(float spacing) {
+    m_spacing[1] = spacing;
+    MarkLayoutDirty();
 }
 
 float ScrollRect::NormalizedOn(int a) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Moves a content rect inside a viewport by drags and the scroll wheel, horizontally,
 // vertically or both, with elastic, clamped or free edges, inertia that decays by
-// `decelerationRate` each second, and optional scrollbars that follow and drive it.
+// `decelerationRate` each second, and optional scrollbars that follow and drive it. A scrollbar
+// may hide while the content fits, and then give its room back to a viewport that stretches
+// over the scroll rect.
 #include "host/ui/CanvasUpdateRegistry.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/LayoutElementInterfaces.h"
@@ -29,6 +31,7 @@ class ScrollRect : public UIBehaviour,
 public:
     static void Describe(Fields<ScrollRect>& fields);
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
 
     class ScrollRectEvent : public EngineEvent<Vector2> {};
 
@@ -58,6 +61,15 @@ public:
     void setHorizontalScrollbar(Scrollbar* bar);
     Scrollbar* verticalScrollbar() const;
     void setVerticalScrollbar(Scrollbar* bar);
+    ScrollbarVisibility horizontalScrollbarVisibility() const { return m_visibility[0]; }
+    void setHorizontalScrollbarVisibility(ScrollbarVisibility v);
+    ScrollbarVisibility verticalScrollbarVisibility() const { return m_visibility[1]; }
+    void setVerticalScrollbarVisibility(ScrollbarVisibility v);
+    /// The gap kept between a shown scrollbar and an expanding viewport.
+    float horizontalScrollbarSpacing() const { return m_spacing[0]; }
+    void setHorizontalScrollbarSpacing(float spacing);
+    float verticalScrollbarSpacing() const { return m_spacing[1]; }
+    void setVerticalScrollbarSpacing(float spacing);
     Vector2 velocity() const { return m_velocity; }
     void setVelocity(Vector2 v) { m_velocity = v; }
     bool dragging() const { return m_dragging; }
@@ -114,6 +126,8 @@ private:
     Vector2 CalculateOffset(Vector2 delta) const;
     void EnsureLayoutHasRebuilt();
     void UpdateScrollbars();
+    void ApplyVisibility(int axis, Scrollbar& bar);
+    void MarkLayoutDirty();
     void UpdatePrevData();
     float NormalizedOn(int axis) const;
     RectTransform& viewRect() const;
@@ -129,6 +143,9 @@ private:
     float m_scrollSensitivity = 1.0f;
     Ref<Scrollbar> m_horizontalScrollbar;
     Ref<Scrollbar> m_verticalScrollbar;
+    ScrollbarVisibility m_visibility[2] = {ScrollbarVisibility::Permanent,
+                                           ScrollbarVisibility::Permanent};
+    float m_spacing[2] = {0, 0};
     EventListener<float> m_horizontalListener;
     EventListener<float> m_verticalListener;
     ScrollRectEvent m_onValueChanged;

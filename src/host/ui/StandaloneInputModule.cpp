@@ -12,6 +12,7 @@ namespace Orrin {
 ORRIN_DEFINE_TYPE(StandaloneInputModule, "Orrin.EventSystems.StandaloneInputModule")
 
 void StandaloneInputModule::Process() {
+    ReleaseRemovedPointerData();
     bool used = SendUpdateEventToSelectedObject();
     EventSystem* system = eventSystem();
     if (system && system->sendNavigationEvents()) {

@@ -13,6 +13,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_FramePressState.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_InputButton.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_MoveDirection.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PhysicsRaycaster.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerEventData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerInputModule.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycastResult.h"
@@ -31,11 +32,14 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ColorBlock.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ContentSizeFitter.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ContentSizeFitter_FitMode.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_DefaultControls.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_DefaultControls_Resources.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_DropdownEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Graphic.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRaycaster.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRegistry.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup_Axis.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup_Constraint.h"
@@ -73,6 +77,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_MovementType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_ScrollRectEvent.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_ScrollbarVisibility.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar_Direction.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar_ScrollEvent.h"
@@ -116,6 +121,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_EventSystems_PointerInputModule::reg,
         &Lua_Orrin_EventSystems_StandaloneInputModule::reg,
         &Lua_Orrin_EventSystems_BaseRaycaster::reg,
+        &Lua_Orrin_EventSystems_PhysicsRaycaster::reg,
         // Controls.
         &Lua_Orrin_UI_ColorBlock::reg,
         &Lua_Orrin_UI_SpriteState::reg,
@@ -139,6 +145,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_Scrollbar_ScrollEvent::reg,
         &Lua_Orrin_UI_ScrollRect::reg,
         &Lua_Orrin_UI_ScrollRect_MovementType::reg,
+        &Lua_Orrin_UI_ScrollRect_ScrollbarVisibility::reg,
         &Lua_Orrin_UI_ScrollRect_ScrollRectEvent::reg,
         &Lua_Orrin_UI_Dropdown::reg,
         &Lua_Orrin_UI_Dropdown_OptionData::reg,
@@ -168,6 +175,9 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_Mask::reg,
         &Lua_Orrin_UI_RectMask2D::reg,
         &Lua_Orrin_UI_GraphicRaycaster::reg,
+        &Lua_Orrin_UI_GraphicRegistry::reg,
+        &Lua_Orrin_UI_DefaultControls::reg,
+        &Lua_Orrin_UI_DefaultControls_Resources::reg,
         // Layout.
         &Lua_Orrin_UI_RectOffset::reg,
         &Lua_Orrin_UI_LayoutGroup::reg,

@@ -124,6 +124,15 @@ TEST_F(ControlTest, TheKeyboardsTextReachesOnlyTheFocusedField) {
     EXPECT_EQ(field.text(), "中 b");
     EXPECT_EQ(field.textComponent()->text(), "中 b");
     EXPECT_EQ(field.caretPosition(), 3);
+    // From the start, a stretch to the end selects it all; what is typed next replaces it.
+    field.MoveTextStart(false);
+    EXPECT_EQ(field.caretPosition(), 0);
+    field.MoveTextEnd(true);
+    EXPECT_EQ(field.selectionAnchorPosition(), 0);
+    EXPECT_EQ(field.selectionFocusPosition(), 3);
+    Input::TypeText("x");
+    Frames(1);
+    EXPECT_EQ(field.text(), "x");
 }
 
 TEST_F(ControlTest, ADropdownOpensItsListAndTakesTheChoice) {
@@ -195,6 +204,65 @@ TEST_F(ControlTest, AShadowDrawsTheMeshAgainBehindIt) {
     shadow.setEnabled(false);
     Frames(1);
     EXPECT_TRUE(Near(Pixel(100, 40), (Color32{0, 0, 0, 255})));
+}
+
+}  // namespace
+
+#include "host/ui/Button.h"
+#include "host/ui/DefaultControls.h"
+#include "host/ui/ScrollRect.h"
+#include "host/ui/Scrollbar.h"
+#include "host/ui/Slider.h"
+
+namespace {
+
+TEST_F(ControlTest, DefaultControlsComeWiredAndRespond) {
+    SceneObject& root = MakeCanvas();
+    DefaultControls::Resources none;
+    auto place = [&](SceneObject& control, Vector2 at) -> SceneObject& {
+        RectTransform& rect = RectOf(control);
+        rect.SetParent(&root.transform(), false);
+        rect.setAnchorMin({0, 0});
+        rect.setAnchorMax({0, 0});
+        rect.setPivot({0, 0});
+        rect.setAnchoredPosition(at);
+        return control;
+    };
+    auto* button = place(DefaultControls::CreateButton(none), {10, 200}).GetComponent<Button>();
+    auto* toggle = place(DefaultControls::CreateToggle(none), {180, 210}).GetComponent<Toggle>();
+    auto* slider = place(DefaultControls::CreateSlider(none), {10, 170}).GetComponent<Slider>();
+    auto* field =
+        place(DefaultControls::CreateInputField(none), {10, 120}).GetComponent<InputField>();
+    auto* dropdown =
+        place(DefaultControls::CreateDropdown(none), {180, 120}).GetComponent<Dropdown>();
+    auto* scroll =
+        place(DefaultControls::CreateScrollView(none), {10, 0}).GetComponent<ScrollRect>();
+    scroll->sceneObject().transform().setLocalScale({0.5f, 0.5f, 1});
+    int clicks = 0;
+    button->onClick().AddListener(EventListener<>([&clicks] { ++clicks; }));
+    Frames(2);
+
+    Tap({90, 215});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(toggle->isOn());
+    Tap({190, 220});
+    EXPECT_FALSE(toggle->isOn());
+    Tap({165, 180});  // the slider's right end
+    EXPECT_GT(slider->value(), 0.9f);
+    Tap({90, 135});
+    ASSERT_TRUE(field->isFocused());
+    Input::TypeText("ok");
+    Frames(1);
+    EXPECT_EQ(field->textComponent()->text(), "ok");
+    EXPECT_EQ(dropdown->captionText()->text(), "Option A");
+    Tap({260, 135});
+    ASSERT_TRUE(dropdown->isShown());
+    Tap({260, 120 - 2 - 20 - 10});  // the second item, under the first
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(dropdown->captionText()->text(), "Option B");
+    // The list is longer than its view, and only as wide: one bar shows.
+    EXPECT_TRUE(scroll->verticalScrollbar()->sceneObject().activeSelf());
+    EXPECT_FALSE(scroll->horizontalScrollbar()->sceneObject().activeSelf());
 }
 
 }  // namespace

@@ -254,10 +254,17 @@ TEST_F(DrawTest, ChangesMadeWhenCanvasesAreAboutToRenderShowInThatFrame) {
     SceneObject& root = MakeCanvas();
     Image& box = Box(root, {0, 0}, {50, 50}, Color::Red());
     Frames(1);
-    WillRenderCanvases paint([&box] { box.setColor(Color::Blue()); });
+    int heard = 0;
+    WillRenderCanvases paint([&box, &heard] {
+        ++heard;
+        box.setColor(Color::Blue());
+        // Forcing the update from inside it neither starts it again nor loses the change.
+        Canvas::ForceUpdateCanvases();
+    });
     Canvas::willRenderCanvases().Add(paint);
     Frames(1);
     EXPECT_TRUE(Near(Pixel(25, 25), kBlue));
+    EXPECT_EQ(heard, 1);
     Canvas::willRenderCanvases().Remove(paint);
 }
 
@@ -464,6 +471,26 @@ TEST_F(DrawTest, AGraphicClippedAwayWhollyTellsItsListenersOnce) {
     Frames(1);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(Near(Pixel(20, 20), kGreen));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawTest, AGraphicMovedWithItsParentUnderACanvasIsDrawn) {
+    SceneObject& root = MakeCanvas();
+    auto* holder = new SceneObject("Holder");
+    holder->ReplaceTransform(RectTransform::StaticType());
+    Image& box = Box(*holder, {0, 0}, {40, 40}, Color::Green());
+    Frames(1);
+    RectOf(*holder).SetParent(&root.transform(), false);
+    RectOf(*holder).setAnchorMin({0, 0});
+    RectOf(*holder).setAnchorMax({0, 0});
+    RectOf(*holder).setPivot({0, 0});
+    RectOf(*holder).setAnchoredPosition({10, 10});
+    Frames(1);
+    EXPECT_EQ(box.canvas(), canvas);
+    EXPECT_TRUE(Near(Pixel(30, 30), kGreen));
 }
 
 }  // namespace

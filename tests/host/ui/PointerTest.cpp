@@ -319,3 +319,138 @@ TEST_F(PointerTest, TheMouseClicksWhenNoFingerIsDownAndItsWheelScrolls) {
 }
 
 }  // namespace
+
+#include "host/ui/StandaloneInputModule.h"
+
+namespace {
+
+// Keeps the touch records of each frame's touch pass, as a module for gestures does.
+class CachingModule final : public StandaloneInputModule {
+    ORRIN_OBJECT(CachingModule, StandaloneInputModule)
+public:
+    std::vector<PointerEventData*> cache;
+
+protected:
+    bool ProcessTouchEvents() override {
+        cache.clear();
+        return StandaloneInputModule::ProcessTouchEvents();
+    }
+    void ProcessPress(PointerEventData& data, bool pressed, bool released) override {
+        if (data.pointerId >= 0) {  // fingers only: the mouse's records stay its own
+            cache.push_back(&data);
+        }
+        StandaloneInputModule::ProcessPress(data, pressed, released);
+    }
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(CachingModule, "Tests.CachingModule")
+
+namespace {
+
+TEST_F(PointerTest, TheRecordOfAFingerLiftedThisFrameLastsUntilTheNextFrame) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {100, 100}, clicks);
+    SceneObject& events = EventSystem::current()->sceneObject();
+    events.GetComponent<StandaloneInputModule>()->setEnabled(false);
+    auto& module = events.AddComponent<CachingModule>();
+    Frames(1);
+    Press({50, 50});
+    Input::ReleaseTouch(0, {50, 50});
+    Frames(1);
+    ASSERT_EQ(clicks, 1);
+    // Released and forgotten by the module, the record is still there to read this frame.
+    ASSERT_EQ(module.cache.size(), 1u);
+    EXPECT_EQ(module.cache[0]->pointerId, 0);
+    EXPECT_EQ(module.GetLastPointerEventData(0), nullptr);
+    Frames(1);
+    EXPECT_TRUE(module.cache.empty());
+}
+
+}  // namespace
+
+#include "host/physics/BoxCollider.h"
+#include "host/render/Camera.h"
+#include "host/ui/PhysicsRaycaster.h"
+
+namespace {
+
+TEST_F(PointerTest, ACameraWithAPhysicsRaycasterLetsCollidersTakeTapsOnTheirLayers) {
+    MakeCanvas();
+    SceneObject& eye = Camera::allCameras().front()->sceneObject();
+    auto& raycaster = eye.AddComponent<PhysicsRaycaster>();
+    auto* near = new SceneObject("Near");
+    near->transform().setPosition({0, 0, 5});
+    near->AddComponent<BoxCollider>();
+    auto* far = new SceneObject("Far");
+    far->transform().setPosition({0, 0, 9});
+    far->transform().setLocalScale({4, 4, 1});
+    far->AddComponent<BoxCollider>();
+    for (SceneObject* o : {near, far}) {
+        auto& r = o->AddComponent<Recorder>();
+        r.log = &log;
+        r.name = o->name();
+    }
+    Frames(1);
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    EXPECT_EQ(log, (std::vector<std::string>{"Near:enter", "Near:down", "Near:up", "Near:click",
+                                             "Near:exit"}));
+    // A layer the event mask leaves out is passed through to what lies behind it.
+    log.clear();
+    near->setLayer(3);
+    raycaster.setEventMask(~(1 << 3));
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    EXPECT_EQ(log, (std::vector<std::string>{"Far:enter", "Far:down", "Far:up", "Far:click",
+                                             "Far:exit"}));
+}
+
+}  // namespace
+
+#include "host/ui/Scrollbar.h"
+
+namespace {
+
+TEST_F(PointerTest, AScrollbarHidesWhileTheContentFitsAndGivesItsRoomBack) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& area = Child(root, "Scroll", {20, 20}, {120, 100});
+    auto& scroll = area.AddComponent<ScrollRect>();
+    scroll.setHorizontal(false);
+    SceneObject& view = Child(area, "View", {0, 0}, {0, 0});
+    RectTransform& viewRect = RectOf(view);
+    viewRect.setAnchorMin({0, 0});
+    viewRect.setAnchorMax({1, 1});
+    viewRect.setOffsetMin({0, 0});
+    viewRect.setOffsetMax({0, 0});
+    view.AddComponent<Image>();
+    SceneObject& content = Child(view, "Content", {0, 0}, {100, 60});
+    RectTransform& contentRect = RectOf(content);
+    contentRect.setAnchorMin({0, 1});
+    contentRect.setAnchorMax({0, 1});
+    contentRect.setPivot({0, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    SceneObject& bar = Child(area, "Bar", {100, 0}, {20, 100});
+    bar.AddComponent<Image>();
+    auto& scrollbar = bar.AddComponent<Scrollbar>();
+    scroll.setViewport(&viewRect);
+    scroll.setContent(&contentRect);
+    scroll.setVerticalScrollbar(&scrollbar);
+    scroll.setVerticalScrollbarSpacing(4);
+    scroll.setVerticalScrollbarVisibility(
+        ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport);
+    Frames(2);
+    EXPECT_FALSE(bar.activeSelf());
+    EXPECT_FLOAT_EQ(viewRect.offsetMax().x, 0);
+    contentRect.setSizeDelta({100, 300});
+    Frames(2);
+    EXPECT_TRUE(bar.activeSelf());
+    EXPECT_FLOAT_EQ(viewRect.offsetMax().x, -24);
+    // Permanent again: the bar stays whatever the content.
+    scroll.setVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::Permanent);
+    contentRect.setSizeDelta({100, 10});
+    Frames(2);
+    EXPECT_TRUE(bar.activeSelf());
+}
+
+}  // namespace

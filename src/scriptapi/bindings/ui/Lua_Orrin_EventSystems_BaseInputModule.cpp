@@ -6,15 +6,13 @@
 
 namespace Dorva {
 
+// The module's steps (process, activate) are the event system's to run: run by a script from
+// inside an event, they would send that event again without end.
 void Lua_Orrin_EventSystems_BaseInputModule::reg(lua_State* state) {
     using Orrin::BaseInputModule;
     Lua::Class<BaseInputModule, Orrin::UIBehaviour>(state, "Orrin.EventSystems.BaseInputModule")
-        .Method("Process", &BaseInputModule::Process)
-        .Method("UpdateModule", &BaseInputModule::UpdateModule)
         .Method("IsModuleSupported", &BaseInputModule::IsModuleSupported)
         .Method("ShouldActivateModule", &BaseInputModule::ShouldActivateModule)
-        .Method("ActivateModule", &BaseInputModule::ActivateModule)
-        .Method("DeactivateModule", &BaseInputModule::DeactivateModule)
         .Method("IsPointerOverGameObject", &BaseInputModule::IsPointerOverGameObject)
         .Property("eventSystem", &BaseInputModule::eventSystem);
 }

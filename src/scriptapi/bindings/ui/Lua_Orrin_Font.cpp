@@ -4,8 +4,9 @@
 #include "host/render/Texture2D.h"
 #include "host/text/Font.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
-#include "string"
-#include "vector"
+
+#include <string>
+#include <vector>
 
 namespace Dorva {
 

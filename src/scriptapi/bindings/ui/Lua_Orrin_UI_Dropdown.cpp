@@ -4,8 +4,9 @@
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "scriptapi/bindings/ui/UITypes.h"
-#include "string"
-#include "vector"
+
+#include <string>
+#include <vector>
 
 namespace Dorva {
 

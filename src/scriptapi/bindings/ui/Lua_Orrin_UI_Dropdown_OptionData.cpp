@@ -2,7 +2,8 @@
 
 #include "host/render/Sprite.h"
 #include "scriptapi/bindings/ui/UITypes.h"
-#include "string"
+
+#include <string>
 
 namespace Dorva {
 

@@ -25,6 +25,14 @@ void Lua_Orrin_UI_ScrollRect::reg(lua_State* state) {
                   &ScrollRect::setHorizontalScrollbar)
         .Property("verticalScrollbar", &ScrollRect::verticalScrollbar,
                   &ScrollRect::setVerticalScrollbar)
+        .Property("horizontalScrollbarVisibility", &ScrollRect::horizontalScrollbarVisibility,
+                  &ScrollRect::setHorizontalScrollbarVisibility)
+        .Property("verticalScrollbarVisibility", &ScrollRect::verticalScrollbarVisibility,
+                  &ScrollRect::setVerticalScrollbarVisibility)
+        .Property("horizontalScrollbarSpacing", &ScrollRect::horizontalScrollbarSpacing,
+                  &ScrollRect::setHorizontalScrollbarSpacing)
+        .Property("verticalScrollbarSpacing", &ScrollRect::verticalScrollbarSpacing,
+                  &ScrollRect::setVerticalScrollbarSpacing)
         .Property("velocity", &ScrollRect::velocity, &ScrollRect::setVelocity)
         .Property("normalizedPosition", &ScrollRect::normalizedPosition,
                   &ScrollRect::setNormalizedPosition)

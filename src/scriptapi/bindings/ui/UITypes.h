@@ -1,10 +1,12 @@
 #pragma once
 // The toolkit's records as scripts hold them: colour blocks, sprite states, navigation,
-// animation triggers, raycast hits, rectangle offsets and drop-down options by value, trigger
-// entries and vertex helpers through a shared holder, and event data by checked handle pushed
-// as its run-time class (a handler declared for any event still sees a pointer's position).
+// animation triggers, raycast hits, rectangle offsets, drop-down options and the sprites of
+// the default controls by value, trigger entries and vertex helpers through a shared holder,
+// and event data by checked handle pushed as its run-time class (a handler declared for any
+// event still sees a pointer's position).
 // Every binding unit of the toolkit includes this header, so that all of them agree on how
 // these cross.
+#include "host/ui/DefaultControls.h"
 #include "host/ui/Dropdown.h"
 #include "host/ui/EventTrigger.h"
 #include "host/ui/LayoutGroup.h"
@@ -29,6 +31,7 @@ DORVA_UI_VALUE_TYPE(Orrin::AnimationTriggers)
 DORVA_UI_VALUE_TYPE(Orrin::RaycastResult)
 DORVA_UI_VALUE_TYPE(Orrin::RectOffset)
 DORVA_UI_VALUE_TYPE(Orrin::Dropdown::OptionData)
+DORVA_UI_VALUE_TYPE(Orrin::DefaultControls::Resources)
 
 #undef DORVA_UI_VALUE_TYPE
 

@@ -132,6 +132,11 @@ TEST_F(UIBindingTest, RectTransformsAnswerCornersIntoANewOrAGivenArray) {
               std::string::npos);
     EXPECT_EQ(Eval<long long>("Orrin.RectTransform.Edge.Bottom"), 3);
     EXPECT_EQ(Eval<long long>("UI.Image.FillMethod.Radial360"), 4);
+    Run("Child('Shown'):AddComponent(UI.Image)");
+    EXPECT_EQ(
+        Eval<long long>("#UI.GraphicRegistry.GetGraphicsForCanvas(canvas:GetComponent(UI.Canvas))"),
+        1);
+    EXPECT_EQ(Eval<long long>("#UI.GraphicRegistry.GetGraphicsForCanvas(nil)"), 0);
 }
 
 TEST_F(UIBindingTest, NoArgumentReachesUndefinedBehaviour) {
