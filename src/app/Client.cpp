@@ -11,6 +11,7 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "core/script/LuaSvrGameObject.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
 #include "host/assets/Resources.h"
@@ -38,11 +39,15 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
-#include "world/camera/CameraComponents.h"
-#include "world/input/InputComponents.h"
+#include "presentation/audio/SoundMgr.h"
+#include "ui/widgets/lists/ListTypes.h"
+#include "ui/widgets/lists/UITableView.h"
+#include "ui/widgets/lists/UITableViewCellSound.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
+#include "world/camera/CameraComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <fmt/format.h>
 
@@ -140,6 +145,11 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterCameraComponents();
     RegisterInputComponents();
     RegisterLocaleTypes();
+    RegisterListTypes();
+    // Tables rebuild for the items scripts added right after the scripts' frame; cell clicks
+    // sound through the sound manager.
+    LuaSvrGameObject::SetTableViewUpdate([] { UITableView::UpdateByData(); });
+    TableViewCellSound::SetPlayer([](std::string_view id) { SoundMgr::Play2D(id); });
     // Rich text parks its templates on a layer the game names.
     UIRichText::SetLayerLookup([layers = m_manifest.layers](std::string_view name) {
         for (const auto& [index, layer] : layers) {

@@ -25,23 +25,33 @@
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_Tweener.h"
 #include "scriptapi/bindings/tweening/Lua_Dorva_Tweening_UpdateType.h"
 #include "scriptapi/bindings/tweening/Lua_TweenUtil.h"
-#include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
-#include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
-#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
-#include "scriptapi/bindings/world/Lua_CameraHelp.h"
-#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
-#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UICurveTableView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIDropDown.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIDropDown_CustomEvent.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UILongCurveTableView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScrollView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScrollViewCell.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScrollViewCellTrigger.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UITableView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UITableViewCell.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UITableViewCellTrigger.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
+#include "scriptapi/bindings/world/Lua_CameraHelp.h"
+#include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
+#include "scriptapi/bindings/world/Lua_ShakeCamera.h"
 
 namespace Dorva {
 
@@ -59,9 +69,20 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Tweening_RotateMode::reg,
         &Lua_Dorva_Tweening_PathType::reg,
         &Lua_Dorva_Tweening_PathMode::reg,
-        // The scroller the lists build on, then the invisible hit target.
+        // The scroller the lists build on, the table views and the drop-down with its show
+        // event, the invisible hit target, then the pager and the cells with their triggers.
         &Lua_Dorva_UIScroller::reg,
+        &Lua_Dorva_UITableView::reg,
+        &Lua_Dorva_UICurveTableView::reg,
+        &Lua_Dorva_UIDropDown::reg,
+        &Lua_Dorva_UIDropDown_CustomEvent::reg,
+        &Lua_Dorva_UILongCurveTableView::reg,
         &Lua_Dorva_UIRect::reg,
+        &Lua_Dorva_UIScrollView::reg,
+        &Lua_Dorva_UIScrollViewCellTrigger::reg,
+        &Lua_Dorva_UIScrollViewCell::reg,
+        &Lua_Dorva_UITableViewCellTrigger::reg,
+        &Lua_Dorva_UITableViewCell::reg,
         // The language codes and the keyed localisation tables.
         &Lua_Dorva_Language::reg,
         &Lua_Dorva_Locale::reg,
