@@ -845,7 +845,9 @@ void UITableView::ComputeActiveCells() {
         if (cell == nullptr) {
             m_ActiveCells.erase(m_ActiveCells.begin() + static_cast<std::ptrdiff_t>(i));
         } else if (cell->cellIndex < start || cell->cellIndex > end) {
-            Recycle(*cell);
+            // Parked only after the entering cells took theirs: a cell that leaves at one end
+            // and comes back at the other never changes parent or activation.
+            Recycle(*cell, false);
         }
     }
     m_ActiveCellsStartIndex = start;
@@ -857,7 +859,20 @@ void UITableView::ComputeActiveCells() {
         }
         AddCell(c, c % n);
         if (m_DataVersion != version) {
-            return;  // a handler changed the items: the next rebuild shows them
+            break;  // a handler changed the items: the next rebuild shows them
+        }
+    }
+    ParkRecycled();
+}
+
+void UITableView::ParkRecycled() {
+    RectTransform* park = m_RecycledContainer.TryGet();
+    if (park == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_RecycledCells.size(); ++i) {
+        if (UITableViewCell* cell = m_RecycledCells[i].TryGet()) {
+            cell->transform().SetParent(park, false);
         }
     }
 }

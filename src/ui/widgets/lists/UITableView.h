@@ -261,6 +261,8 @@ private:
     UITableViewCell* DequeueOrCreate(int dataIndex, bool reparent = true);
     void Recycle(UITableViewCell& cell, bool reparent = true);
     void RecycleAll();
+    /// Moves the recycled cells that are still under the container out of sight.
+    void ParkRecycled();
     void MakeContainers();
 
     // Interaction.
