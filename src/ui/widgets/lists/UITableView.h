@@ -77,7 +77,8 @@ public:
     struct OnBeginDragEvent : Orrin::Callback<OnBeginDragEvent, void(UITableView*, int, Vector2)> {
         using Callback::Callback;
     };
-    struct OnEndDragEvent : Orrin::Callback<OnEndDragEvent, void(UITableView*, int, Vector2)> {
+    struct OnEndDragEvent
+        : Orrin::Callback<OnEndDragEvent, void(UITableView*, int dragDirection, Vector2 delta)> {
         using Callback::Callback;
     };
 

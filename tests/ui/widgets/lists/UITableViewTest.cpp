@@ -1,10 +1,14 @@
 #include "ListFixture.h"
+#include "host/ui/Button.h"
+#include "host/ui/Toggle.h"
 #include "ui/widgets/lists/UICurveTableView.h"
+#include "ui/widgets/lists/UITableViewCellSound.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace Dorva;
@@ -294,4 +298,40 @@ TEST_F(UITableViewTest, CurvedCellsSitOnTheArc) {
     EXPECT_NEAR(longer.GetCellAt(0)->transform().localPosition().x, -45.0f, 0.01f);
     EXPECT_EQ(longer.GetCellAt(0)->transform().localPosition().y, 0.0f);
     EXPECT_NEAR(longer.GetCellAt(1)->transform().localPosition().x, 45.0f, 0.01f);
+}
+
+TEST_F(UITableViewTest, CellElementsReportClicksWithTheirTargetAndSound) {
+    SceneObject& view = Viewport();
+    auto& t = view.AddComponent<UITableView>();
+    auto& cell = Template<UITableViewCell>(view, "row", {100, 50});
+    auto* button = new SceneObject("Button");
+    button->transform().SetParent(&cell.transform(), false);
+    button->AddComponent<Orrin::Button>();
+    button->AddComponent<TableViewCellSound>();
+    auto* toggle = new SceneObject("Toggle");
+    toggle->transform().SetParent(&cell.transform(), false);
+    toggle->AddComponent<Orrin::Toggle>();
+    toggle->AddComponent<TableViewCellSound>().soundId = "";
+    t.m_CellList.emplace_back(&cell);
+    view.SetActive(true);
+    std::vector<std::string> played;
+    TableViewCellSound::SetPlayer([&](std::string_view id) { played.emplace_back(id); });
+    std::vector<std::string> targets;
+    t.onCellClick.Add([&](UITableView*, UITableViewCell*, SceneObject* target, Value v) {
+        targets.push_back(target->name() + "=" + std::to_string(v.AsInteger()));
+    });
+    t.AddData(Value(5));
+    Frames(2);
+    UITableViewCell* shown = t.GetCellAt(0);
+    ASSERT_NE(shown, nullptr);
+    Orrin::PointerEventData e;
+    for (const char* name : {"Button", "Toggle"}) {
+        auto* trigger =
+            shown->transform().Find(name)->sceneObject().GetComponent<UITableViewCellTrigger>();
+        ASSERT_NE(trigger, nullptr) << name;
+        trigger->OnPointerClick(e);
+    }
+    EXPECT_EQ(targets, (std::vector<std::string>{"Button=5", "Toggle=5"}));
+    EXPECT_EQ(played, std::vector<std::string>{"Button_click"}) << "an empty id plays nothing";
+    EXPECT_TRUE(t.IsSelected(0));
 }
