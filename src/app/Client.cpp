@@ -14,6 +14,7 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/script/DorvaLua.h"
 #include "core/script/LuaManager.h"
+#include "core/script/LuaSvrGameObject.h"
 #include "core/storage/DataFolders.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
@@ -49,12 +50,16 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "presentation/audio/SoundMgr.h"
 #include "presentation/effects/EffectHost.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKUtil.h"
 #include "services/LocalPushNotification.h"
 #include "services/SDKManager.h"
 #include "ui/views/ViewTypes.h"
+#include "ui/widgets/lists/ListTypes.h"
+#include "ui/widgets/lists/UITableView.h"
+#include "ui/widgets/lists/UITableViewCellSound.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
@@ -242,6 +247,11 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterLocaleTypes();
     RegisterViewTypes();
     DefineLayers(m_manifest);
+    RegisterListTypes();
+    // Tables rebuild for the items scripts added right after the scripts' frame; cell clicks
+    // sound through the sound manager.
+    LuaSvrGameObject::SetTableViewUpdate([] { UITableView::UpdateByData(); });
+    TableViewCellSound::SetPlayer([](std::string_view id) { SoundMgr::Play2D(id); });
     // Rich text parks its templates on a layer the game names.
     UIRichText::SetLayerLookup(
         [](std::string_view name) { return Orrin::LayerMask::NameToLayer(name); });

@@ -79,12 +79,22 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_Language.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_Locale.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIAtlas.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UICurveTableView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIDropDown.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIDropDown_CustomEvent.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UILongCurveTableView.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScrollView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScrollViewCell.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIScrollViewCellTrigger.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UITableView.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UITableViewCell.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UITableViewCellTrigger.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
@@ -124,8 +134,18 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Tweening_PathType::reg,
         &Lua_Dorva_Tweening_PathMode::reg,
         &Lua_Dorva_UIScroller::reg,
+        &Lua_Dorva_UITableView::reg,
+        &Lua_Dorva_UICurveTableView::reg,
+        &Lua_Dorva_UIDropDown::reg,
+        &Lua_Dorva_UIDropDown_CustomEvent::reg,
         &Lua_Dorva_UIImage::reg,
+        &Lua_Dorva_UILongCurveTableView::reg,
         &Lua_Dorva_UIRect::reg,
+        &Lua_Dorva_UIScrollView::reg,
+        &Lua_Dorva_UIScrollViewCellTrigger::reg,
+        &Lua_Dorva_UIScrollViewCell::reg,
+        &Lua_Dorva_UITableViewCellTrigger::reg,
+        &Lua_Dorva_UITableViewCell::reg,
         &Lua_Dorva_UIAtlas::reg,
         &Lua_Dorva_UIContext::reg,
         &Lua_Dorva_UIFont::reg,
