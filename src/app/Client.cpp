@@ -22,6 +22,7 @@
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
 #include "host/audio/AudioMixer.h"
+#include "host/audio/AudioTypes.h"
 #include "host/cameras/CameraTypes.h"
 #include "host/java/Java.h"
 #include "host/models/ModelReader.h"
@@ -51,6 +52,7 @@
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
 #include "presentation/audio/SoundMgr.h"
+#include "presentation/audio/WSound.h"
 #include "presentation/effects/EffectHost.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKUtil.h"
@@ -248,6 +250,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterViewTypes();
     DefineLayers(m_manifest);
     RegisterListTypes();
+    Orrin::RegisterAudioTypes();
+    RegisterSoundTypes();
     // Tables rebuild for the items scripts added right after the scripts' frame; cell clicks
     // sound through the sound manager.
     LuaSvrGameObject::SetTableViewUpdate([] { UITableView::UpdateByData(); });

@@ -85,6 +85,16 @@ void CollectSoundBanks(const fs::path& folder, PackInputs& inputs) {
         index.AddBankInfo(build.name, build.events, wems);
         inputs.made.push_back(Made(banks + build.name + ".bnk", std::move(build.bytes)));
     }
+    // The engine loads "Init" at start-up before any other: a game that describes none gets an
+    // empty one, so starting its sound is quiet.
+    if (!names.contains("Init")) {
+        Orrin::SoundBankBuild init = Orrin::SoundBankWriter::Build(
+            R"({"name": "Init", "media": {}, "events": {}})",
+            [](const std::string&) { return std::vector<std::uint8_t>(); });
+        index.AddBankInfo("Init", init.events, {});
+        inputs.made.push_back(Made(banks + "Init.bnk", std::move(init.bytes)));
+        names.insert("Init");
+    }
     if (!names.empty()) {
         std::string text = index.ToJson();
         inputs.made.push_back(

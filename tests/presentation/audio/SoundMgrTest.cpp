@@ -2,7 +2,9 @@
 
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
+#include "host/ui/Button.h"
 #include "presentation/audio/SoundListener.h"
+#include "presentation/audio/WSound.h"
 
 using namespace Orrin;
 using Dorva::SoundMgr;
@@ -177,6 +179,29 @@ TEST_F(SoundMemoryTest, AnEmptyWhiteListLetsEveryListedBankGo) {
     EXPECT_TRUE(SoundMgr::loadedBanks().empty());
     EXPECT_FALSE(engine().IsBankLoaded("Music"));
     EXPECT_TRUE(engine().IsBankLoaded("Init"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundMgrTest, AButtonWithAClickSoundPostsItAtEachClick) {
+    WriteBank(R"({"name": "UI", "media": {"tone": "tone.wav"},
+                  "events": {"Button_click": [{"play": "tone", "spatial": false}]}})",
+              {{"tone.wav", Testing::SineWav(880, 0.2f)}});
+    WriteIndex();
+    SoundMgr::Startup();
+    SoundMgr::InitBanks(false);
+    SceneObject& object = *new SceneObject("button");
+    auto& button = object.AddComponent<Button>();
+    auto& sound = object.AddComponent<Dorva::WSound>();
+    EXPECT_EQ(sound.soundId, "Button_click");
+    const std::size_t before = engine().voiceCount();
+    button.onClick().Invoke();
+    EXPECT_EQ(engine().voiceCount(), before + 1);
+    sound.soundId.clear();
+    button.onClick().Invoke();
+    EXPECT_EQ(engine().voiceCount(), before + 1);
 }
 
 }  // namespace
