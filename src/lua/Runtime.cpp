@@ -100,6 +100,38 @@ const ClassInfo* Runtime::ClassOf(const Orrin::TypeInfo& type) {
     return found;
 }
 
+namespace {
+
+int IndexBody(lua_State* L) {
+    lua_gettable(L, 1);
+    return 1;
+}
+
+}  // namespace
+
+void GetField(lua_State* state, int index, std::string_view key) {
+    index = lua_absindex(state, index);
+    lua_pushcfunction(state, &IndexBody);
+    lua_pushvalue(state, index);
+    lua_pushlstring(state, key.data(), key.size());
+    if (lua_pcall(state, 2, 1, 0) != LUA_OK) {
+        std::string message = lua_tostring(state, -1) ? lua_tostring(state, -1) : "error";
+        lua_pop(state, 1);
+        Orrin::Throw(Orrin::ErrorKind::Script, message);
+    }
+}
+
+void GetGlobal(lua_State* state, std::string_view name) {
+    lua_pushglobaltable(state);
+    try {
+        GetField(state, -1, name);
+    } catch (const Orrin::Error&) {
+        lua_pop(state, 1);
+        throw;
+    }
+    lua_remove(state, -2);
+}
+
 void Runtime::Tick() {
     std::vector<int> references;
     std::vector<int> delegates;

@@ -155,6 +155,12 @@ void Close(lua_State* state);
 /// Runs a chunk protected, under the chunk name given; a script error is thrown as a
 /// `Script` error with its traceback. The stack is as before.
 void Run(lua_State* state, std::string_view code, std::string_view chunkName);
+/// Pushes `t[key]` for the table (or any value) at `index`, protected: a metamethod that raises,
+/// or a value that cannot be indexed, gives a `Script` error instead of ending the process, as
+/// an unprotected lookup from native code would. Nothing is pushed when it throws.
+void GetField(lua_State* state, int index, std::string_view key);
+/// The same for a global.
+void GetGlobal(lua_State* state, std::string_view name);
 /// Requires a module through the searcher; throws like `Run`.
 void Require(lua_State* state, std::string_view module);
 

@@ -8,6 +8,7 @@
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
 #include "lua/Lua.h"
+#include "lua/Runtime.h"
 #include "lua/Stack.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKReceiver.h"
@@ -126,7 +127,7 @@ void SDKManager::Start() {
                     if (manager) {
                         int top = lua_gettop(L);
                         manager.ref->Push(L);
-                        lua_getfield(L, -1, "OnApplicationQuit");
+                        Lua::GetField(L, -1, "OnApplicationQuit");
                         bool present = !lua_isnil(L, -1);
                         bool function = lua_isfunction(L, -1);
                         lua_settop(L, top);

@@ -4,6 +4,7 @@
 #include "core/script/DorvaLua.h"
 #include "host/platform/Log.h"
 #include "lua/Lua.h"
+#include "lua/Runtime.h"
 #include "lua/Stack.h"
 
 #include "base/text/NumberText.h"
@@ -32,7 +33,7 @@ Lua::Table ScriptCalls::Table(std::string_view name) {
             Orrin::Throw(Orrin::ErrorKind::InvalidCast,
                          fmt::format("the global {} is not a table", name));
         }
-        lua_getfield(L, -1, part.c_str());
+        Lua::GetField(L, -1, part.c_str());
         lua_remove(L, -2);
         if (lua_isnil(L, -1)) {
             lua_settop(L, top);
@@ -64,7 +65,7 @@ Orrin::Value ScriptCalls::Call(const Lua::Table& table, std::string_view name,
     }
     int top = lua_gettop(L);
     table.ref->Push(L);
-    lua_getfield(L, -1, std::string(name).c_str());
+    Lua::GetField(L, -1, std::string(name).c_str());
     bool isFunction = lua_isfunction(L, -1);
     lua_settop(L, top);
     if (!isFunction) {

@@ -146,8 +146,11 @@ TEST_F(PackTest, SoundBankDescriptionsBecomeBanksBesideTheirIndex) {
     EXPECT_EQ(files["theme.wem"], "OggS theme");
     auto index = SoundBanksInfoAsset::FromJson(
         Files(m_root / "out/StaticAssets")["Audio/SoundBanksInfo.asset"], "index");
-    ASSERT_EQ(index.BankList().size(), 1u);
+    // Beside the game's own, the empty start-up bank that the engine loads first.
+    ASSERT_EQ(index.BankList().size(), 2u);
     EXPECT_EQ(index.BankList()[0].BankName(), "Combat");
+    EXPECT_EQ(index.BankList()[1].BankName(), "Init");
+    EXPECT_TRUE(files.contains("Init.bnk"));
 
     // A sound file that is missing, or one outside the folder, names the description.
     for (const char* file : {"missing.wav", "../../game.json"}) {

@@ -211,7 +211,7 @@ Lua::Table DorvaLua::GetTable(std::string_view name) {
         return {};
     }
     Restore restore{L, lua_gettop(L)};
-    lua_getglobal(L, std::string(name).c_str());
+    Lua::GetGlobal(L, std::string(name).c_str());
     if (!lua_istable(L, -1)) {
         return {};
     }
@@ -229,7 +229,7 @@ Orrin::Value DorvaLua::CallMethod(const Lua::Table& table, std::string_view name
     lua_pushcfunction(L, &Traceback);
     int handler = lua_gettop(L);
     table.ref->Push(L);
-    lua_getfield(L, -1, std::string(name).c_str());
+    Lua::GetField(L, -1, std::string(name).c_str());
     if (!lua_isfunction(L, -1)) {
         Orrin::Throw(Orrin::ErrorKind::Script,
                      fmt::format("the script table has no function {}", name));

@@ -7,6 +7,7 @@
 #include "host/object/Transform.h"
 #include "host/object/World.h"
 #include "lua/Lua.h"
+#include "lua/Runtime.h"
 #include "presentation/effects/ScriptTables.h"
 
 #include <string>
@@ -23,7 +24,7 @@ struct StackTop {
 };
 
 std::string FieldText(lua_State* L, int table, const char* key) {
-    lua_getfield(L, table, key);
+    Lua::GetField(L, table, key);
     std::string text = Lua::ToText(L, -1).value_or(std::string());
     lua_pop(L, 1);
     return text;
@@ -99,13 +100,13 @@ void EffectHurtMgr::Run(const Lua::Table& requests, std::int32_t places,
         std::int32_t lodLevel = FieldInt(L, element, "lodLevel");
         std::int32_t number = FieldInt(L, element, "number");
         Lua::Table soundInfo;
-        lua_getfield(L, element, "soundInfo");
+        Lua::GetField(L, element, "soundInfo");
         if (lua_istable(L, -1)) {
             soundInfo = Lua::Convert<Lua::Table>::Check(L, -1);
         }
         lua_pop(L, 1);
         Orrin::Transform* struck = nullptr;
-        lua_getfield(L, element, "tr");
+        Lua::GetField(L, element, "tr");
         if (!lua_isnil(L, -1) && Lua::Convert<Orrin::Transform*>::Matches(L, -1)) {
             struck = Lua::Convert<Orrin::Transform*>::Check(L, -1);
         }

@@ -1,6 +1,7 @@
 #include "ui/views/ScriptTables.h"
 
 #include "core/script/DorvaLua.h"
+#include "lua/Runtime.h"
 
 namespace Dorva::ScriptTables {
 
@@ -19,7 +20,7 @@ bool PushField(lua_State* L, const Lua::Table& table, const char* field, bool ra
         lua_pushstring(L, field);
         lua_rawget(L, -2);
     } else {
-        lua_getfield(L, -1, field);
+        Lua::GetField(L, -1, field);
     }
     lua_remove(L, -2);
     return true;

@@ -5,6 +5,7 @@
 #include "core/script/DorvaLua.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
+#include "lua/Runtime.h"
 #include "ui/views/ScriptTables.h"
 #include "ui/views/UIComponentCollection.h"
 #include "ui/views/UIContext.h"
@@ -77,7 +78,7 @@ bool UIScriptableView::blockBackButton() const {
     }
     int top = lua_gettop(L);
     m_this.ref->Push(L);
-    lua_getfield(L, -1, "blockBackButton");
+    Lua::GetField(L, -1, "blockBackButton");
     bool block = lua_isboolean(L, -1) && lua_toboolean(L, -1) != 0;
     lua_settop(L, top);
     return block;
@@ -166,7 +167,7 @@ void UIScriptableView::OnSetVisible(bool isVisible) {
     }
     int top = lua_gettop(L);
     m_this.ref->Push(L);
-    lua_getfield(L, -1, "OnSetVisible");
+    Lua::GetField(L, -1, "OnSetVisible");
     bool defined = !lua_isnil(L, -1);
     lua_settop(L, top);
     if (defined) {
@@ -244,7 +245,7 @@ int UIScriptableView::GetComponents(lua_State* L) {
         lua_Integer count = luaL_checkinteger(L, 2);
         UIScriptableView* view = nullptr;
         if (tableAt != 0) {
-            lua_getfield(L, tableAt, "__VIEW__");
+            Lua::GetField(L, tableAt, "__VIEW__");
             view = dynamic_cast<UIScriptableView*>(Lua::TryObject(L, -1));
             lua_pop(L, 1);
         }

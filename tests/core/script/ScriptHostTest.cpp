@@ -86,3 +86,16 @@ TEST_F(ScriptHostTest, ModuleNamesKeepALuaSuffixAndMissingOnesWarn) {
     ExpectLogged("Cannot Load Lua File Missing/Thing.lua");
     EXPECT_EQ(text(LuaManager::LoadFile("Missing.Thing")), "(none)");
 }
+
+TEST_F(ScriptHostTest, AGlobalLookupThatRaisesIsAnErrorNotTheEndOfTheProcess) {
+    // Many games guard their globals so that reading a missing one raises.
+    Lua("setmetatable(_G, {__index = function(_, key) error('no global ' .. key, 2) end})");
+    lua_State* L = DorvaLua::G();
+    int top = lua_gettop(L);
+    EXPECT_THROW(DorvaLua::GetTable("Missing"), Orrin::Error);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_THROW(proxy().JavaCallLuaFunction(R"({"tableName":"Missing","functionName":"Take"})"),
+                 Orrin::Error);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_TRUE(DorvaLua::GetTable("Receiver"));
+}
