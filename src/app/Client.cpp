@@ -54,6 +54,8 @@
 #include "presentation/audio/SoundMgr.h"
 #include "presentation/audio/WSound.h"
 #include "presentation/effects/EffectHost.h"
+#include "presentation/effects/EffectTypes.h"
+#include "presentation/imageeffects/ImageEffectTypes.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKUtil.h"
 #include "services/LocalPushNotification.h"
@@ -252,6 +254,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterListTypes();
     Orrin::RegisterAudioTypes();
     RegisterSoundTypes();
+    RegisterEffectTypes();
+    RegisterImageEffectTypes();
     // Tables rebuild for the items scripts added right after the scripts' frame; cell clicks
     // sound through the sound manager.
     LuaSvrGameObject::SetTableViewUpdate([] { UITableView::UpdateByData(); });

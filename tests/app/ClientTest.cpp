@@ -1,6 +1,7 @@
 #include "app/GameManifest.h"
 #include "app/Packing.h"
 #include "base/Error.h"
+#include "host/object/SceneObject.h"
 #include "host/platform/Log.h"
 #include "support/ClientFixture.h"
 
@@ -134,5 +135,25 @@ TEST(ClientLifetimeTest, TwoClientsOneAfterTheOtherShareNothing) {
         EXPECT_EQ(client.Run(), 0);
         EXPECT_EQ(client.framesRun(), 40);
         std::filesystem::remove_all(folder);
+    }
+}
+
+TEST_F(ClientTest, TemplatesNameTheGamesComponentsOfEveryFloor) {
+    AddFile("Assets/ResourcesAB/FX/Hit.prefab", R"({"name": "Hit", "components": [
+        {"type": "EffectPro"}, {"type": "ParticleAutoFinish"}, {"type": "RenderScreen"},
+        {"type": "MP_DOF"}, {"type": "WSound"}, {"type": "SoundListener"},
+        {"type": "Orrin.AudioSource"}]})");
+    SetEntry(R"(Orrin.Object.Instantiate(Dorva.Assets.LoadAsset("FX/Hit", Orrin.SceneObject)))");
+    Boot();
+    StartScripts();
+    Orrin::SceneObject* made = Orrin::SceneObject::Find("Hit(Clone)");
+    ASSERT_NE(made, nullptr);
+    std::vector<std::string> names;
+    for (const Orrin::Component* component : made->components()) {
+        names.emplace_back(component->type().name());
+    }
+    for (const char* name : {"EffectPro", "ParticleAutoFinish", "RenderScreen", "MP_DOF", "WSound",
+                             "SoundListener", "Orrin.AudioSource"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
 }
