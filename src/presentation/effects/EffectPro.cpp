@@ -100,8 +100,14 @@ void EffectPro::SetData(EffectMgr* mgr, std::int32_t orderType, std::int32_t lod
     TryShake();
     if (EffectData* data = GetCurData()) {
         if (m_orderType == SCENE_EFFECT) {
-            data->Play(InScreenCallback(
-                [this](std::int32_t level, bool visible) { ProCallBackInSceen(level, visible); }));
+            // The watcher may outlive this component (a script can destroy it and keep the
+            // object): it reaches it through a checked handle.
+            Orrin::Ref<EffectPro> self(this);
+            data->Play(InScreenCallback([self](std::int32_t level, bool visible) {
+                if (EffectPro* live = self.TryGet()) {
+                    live->ProCallBackInSceen(level, visible);
+                }
+            }));
         }
         if (!data->m_isLoop) {
             StopAllRoutines();
