@@ -1,5 +1,6 @@
 #include "core/net/Sock.h"
 
+#include "base/Error.h"
 #include "base/Services.h"
 #include "host/platform/Log.h"
 
@@ -65,9 +66,23 @@ void Sock::OnTick() {
                 m_connection = 0;
                 OnError(event.text);
                 break;
-            case SockMsg::Type::Message:
-                OnDataReceived(event.data);
+            case SockMsg::Type::Message: {
+                // Bytes the peer sent that cannot be read end the connection; the events
+                // queued behind them still reach their listeners.
+                std::string failure;
+                try {
+                    OnDataReceived(event.data);
+                } catch (const std::exception& error) {
+                    failure = Orrin::DescribeException(error);
+                }
+                if (!failure.empty() && !alive.expired() && event.connection == m_connection) {
+                    Close(false);
+                    m_ReadyState = ReadyState::None;
+                    m_connection = 0;
+                    OnError(failure);
+                }
                 break;
+            }
         }
     }
 }

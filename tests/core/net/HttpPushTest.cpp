@@ -190,6 +190,24 @@ TEST_F(HttpPushTest, PushesOverARealConnection) {
     push.Close(true);
 }
 
+TEST_F(HttpPushTest, ABadReplyOverARealConnectionEndsItWithOneError) {
+    LoopbackServer server([&](int socket) {
+        HttpRequestSeen seen;
+        if (!LoopbackServer::ReadRequest(socket, seen)) {
+            return;
+        }
+        LoopbackServer::SendAll(socket, "HTTP/1.1 abc OK\r\n\r\n");
+        LoopbackServer::ReadToClose(socket);
+    });
+    HttpPush push;
+    std::vector<std::string> errors;
+    push.onError.Add([&](const std::string& text) { errors.push_back(text); });
+    push.Connect("http://127.0.0.1:" + std::to_string(server.port()) + "/push");
+    ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+    EXPECT_FALSE(push.connected());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(HttpPushTest, RefusedAddressesReportBeforeAnythingConnects) {
     LoopbackServer server([](int) {});
     const std::string port = std::to_string(server.port());
