@@ -33,6 +33,32 @@ bool IsTokenKey(std::string_view key) {
     return k == "vqsso" || k == "vqperson";
 }
 
+// Where the value starting at `start` ends: after its closing bracket for an object or a list
+// (brackets inside texts do not count), else at the next ',', '}' or ']'.
+std::size_t EndOfValue(std::string_view text, std::size_t start) {
+    std::size_t i = start;
+    if (text[i] != '{' && text[i] != '[') {
+        while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') {
+            ++i;
+        }
+        return i;
+    }
+    int depth = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; i += text[i] == '\\' ? 2 : 1) {
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+        ++i;
+    }
+    return text.size();
+}
+
 // The text a JSON string literal stands for; escapes that do not decode stay as they are.
 std::string Decode(std::string_view literal) {
     std::string out;
@@ -222,16 +248,22 @@ std::string DorvaSDKReceiver::Masked(std::string_view text) {
                 while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) {
                     ++next;
                 }
-                maskNext = next < text.size() && text[next] == ':' && IsTokenKey(Decode(literal));
+                if (IsTokenKey(Decode(literal))) {
+                    if (next >= text.size() || text[next] != ':') {
+                        // A token key out of place: whatever follows may be its value.
+                        out += "***";
+                        return out;
+                    }
+                    maskNext = true;
+                }
             }
             i = end + 1;
             continue;
         }
         if (maskNext && c != ':' && !std::isspace(static_cast<unsigned char>(c))) {
-            // A token that is no text: hidden up to the end of its value.
-            while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') {
-                ++i;
-            }
+            // A token that is no text: hidden to the end of its value, nested parts and the
+            // texts inside them included.
+            i = EndOfValue(text, i);
             out += "***";
             maskNext = false;
             continue;

@@ -124,6 +124,9 @@ TEST_F(ReceiverTest, TokensNeverReachTheLog) {
         R"({"op":"X","vqsso":12345678})",
         R"({"op":"X","vqsso":"SECRET1)",
         R"({"vqperson":"SEC\"RET2"})",
+        R"({"vqsso":{"a":"tok,SECRETA"},"op":"X"})",
+        R"({"vqsso":["SECRET,B", {"c": "]SECRETC"}],"op":"X"})",
+        R"({"vqsso" "SECRETD"})",
     };
     for (const char* text : cases) {
         std::string masked = DorvaSDKReceiver::Masked(text);
