@@ -67,10 +67,22 @@ void AppLogSDK::Init() {
     if (!builderClass) {
         return;
     }
-    auto builder = builderClass->CallStatic<std::shared_ptr<Orrin::JavaObject>>("create", activity);
-    builder = builder->Call<std::shared_ptr<Orrin::JavaObject>>("setAppName", appName);
-    builder = builder->Call<std::shared_ptr<Orrin::JavaObject>>("setChannel", channel);
-    builder = builder->Call<std::shared_ptr<Orrin::JavaObject>>("setAid", aid);
+    // Each step of the builder hands back the builder; a Java side that answers null is an error
+    // for the caller, not a null to call into.
+    auto expect = [](std::shared_ptr<Orrin::JavaObject> object, const char* step) {
+        if (!object) {
+            Orrin::Throw(Orrin::ErrorKind::MissingObject,
+                         fmt::format("the analytics configuration's {} gave null", step));
+        }
+        return object;
+    };
+    auto builder = expect(
+        builderClass->CallStatic<std::shared_ptr<Orrin::JavaObject>>("create", activity), "create");
+    builder = expect(builder->Call<std::shared_ptr<Orrin::JavaObject>>("setAppName", appName),
+                     "setAppName");
+    builder = expect(builder->Call<std::shared_ptr<Orrin::JavaObject>>("setChannel", channel),
+                     "setChannel");
+    builder = expect(builder->Call<std::shared_ptr<Orrin::JavaObject>>("setAid", aid), "setAid");
     auto config = builder->Call<std::shared_ptr<Orrin::JavaObject>>("createTeaConfig");
     Agent()->CallStatic<void>("init", config);
     Text debug = DorvaSDKUtil::GetPackageMetaData("Tavrin.debugMode");
