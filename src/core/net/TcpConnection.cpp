@@ -80,18 +80,33 @@ void TcpConnection::Receive() {
 }
 
 void TcpConnection::Send(std::vector<std::uint8_t> data) {
-    auto buffer = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
-    asio::post(*m_context, [self = shared_from_this(), buffer] {
+    asio::post(*m_context, [self = shared_from_this(), data = std::move(data)]() mutable {
         if (self->m_closed) {
             return;
         }
-        asio::async_write(self->m_socket, asio::buffer(*buffer),
-                          [self, buffer](const asio::error_code& error, std::size_t) {
-                              if (error && !self->m_closed) {
+        // One write at a time, in the order asked: two writes in flight could interleave.
+        self->m_outgoing.push_back(std::move(data));
+        if (self->m_outgoing.size() == 1) {
+            self->WriteNext();
+        }
+    });
+}
+
+void TcpConnection::WriteNext() {
+    asio::async_write(m_socket, asio::buffer(m_outgoing.front()),
+                      [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+                          if (error) {
+                              self->m_outgoing.clear();
+                              if (!self->m_closed) {
                                   self->CloseHere(true);
                               }
-                          });
-    });
+                              return;
+                          }
+                          self->m_outgoing.pop_front();
+                          if (!self->m_outgoing.empty() && !self->m_closed) {
+                              self->WriteNext();
+                          }
+                      });
 }
 
 void TcpConnection::Close(bool fireEvent) {

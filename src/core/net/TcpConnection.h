@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,6 +37,7 @@ public:
 
 private:
     void Receive();
+    void WriteNext();
     void Push(Sock::SockMsg::Type type, Bytes data = {}, std::string text = {});
     void CloseHere(bool fireEvent);
 
@@ -45,6 +47,7 @@ private:
     asio::ip::tcp::resolver m_resolver;
     asio::ip::tcp::socket m_socket;
     std::array<std::uint8_t, 8192> m_buffer{};
+    std::deque<std::vector<std::uint8_t>> m_outgoing;  // on the network thread only
     std::atomic<bool> m_closed{false};
 };
 

@@ -69,6 +69,29 @@ TEST_F(TcpSockTest, SendsOnlyOnceConnected) {
     EXPECT_EQ(seen.events, (std::vector<std::string>{"open", "close"}));
 }
 
+TEST_F(TcpSockTest, LargeSendsInARowArriveWholeAndInOrder) {
+    std::string got;
+    std::atomic<bool> finished{false};
+    LoopbackServer server([&](int socket) {
+        got = LoopbackServer::ReadToClose(socket);
+        finished = true;
+    });
+    TestSock sock;
+    Recorder seen(sock);
+    sock.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(RunUntil([&] { return sock.connected(); }));
+    std::string expected;
+    for (int i = 0; i < 20; ++i) {
+        std::string block(256 * 1024, static_cast<char>('a' + i));
+        sock.Send(block);
+        expected += block;
+    }
+    RunFor(0.5);
+    sock.Close(true);
+    ASSERT_TRUE(RunUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(got == expected) << got.size() << " bytes of " << expected.size();
+}
+
 TEST_F(TcpSockTest, ReconnectingDropsTheOldConnectionSilently) {
     std::atomic<bool> stop{false};
     auto talker = [&](const char* text) {
