@@ -12,6 +12,8 @@
 #include "ui/views/UIViewSettings.h"
 #include "ui/views/ViewLanguage.h"
 
+#include <exception>
+
 namespace Dorva {
 
 UIView::UIView() = default;
@@ -64,7 +66,16 @@ void UIView::InternalCreated(UIView& view, const Orrin::SceneObject& tmpl) {
         settings = &instance.AddComponent<UIViewSettings>();
     }
     view.m_setting = Orrin::Ref<UIViewSettings>(settings);
-    view.OnCreated();
+    try {
+        view.OnCreated();
+    } catch (const std::exception&) {
+        // A hook that fails leaves no half-made view behind for the next open to place.
+        view.m_gameObject = {};
+        if (instance.alive()) {
+            Orrin::Object::DestroyImmediate(&instance);
+        }
+        throw;
+    }
     if (!instance.alive()) {
         return;
     }

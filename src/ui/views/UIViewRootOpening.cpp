@@ -13,6 +13,7 @@
 #include "ui/views/ViewLayer.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Dorva {
 
@@ -189,16 +190,30 @@ void UIViewRoot::Close(const EntityPtr& entity, bool destroy, bool checkState, b
     std::shared_ptr<UIContext> context = std::move(entity->context);
     entity->context.reset();
     entity->phase = Phase::Closing;
+    // A hook that fails does not stop the close half way: the view still goes and its context
+    // still returns; the failure reaches the caller at the end.
+    std::exception_ptr failure;
     if (HasObject(*entity)) {
         if (entity->focused) {
             entity->focused = false;
-            UIView::InternalFocusChanged(*view, false);
+            try {
+                UIView::InternalFocusChanged(*view, false);
+            } catch (const std::exception&) {
+                failure = std::current_exception();
+            }
         }
         m_EntityViewChanged = true;
         if (!entity->Is(Phase::Closing)) {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
             return;
         }
-        UIView::InternalClosed(*view);
+        try {
+            UIView::InternalClosed(*view);
+        } catch (const std::exception&) {
+            failure = failure ? failure : std::current_exception();
+        }
     } else {
         CleanEntity(*entity);
     }
@@ -219,6 +234,9 @@ void UIViewRoot::Close(const EntityPtr& entity, bool destroy, bool checkState, b
                 break;
             }
         }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -2,7 +2,9 @@
 #include "ViewsFixture.h"
 
 #include "host/object/RectTransform.h"
+#include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
+#include "host/object/World.h"
 #include "ui/views/UIView.h"
 #include "ui/views/UIViewRoot.h"
 #include "ui/views/ViewLanguage.h"
@@ -90,6 +92,23 @@ TEST_F(ViewOrderTest, TheNotchShiftsAnEdgeAnchoredViewOncePerObject) {
     EXPECT_FLOAT_EQ(sideX(), unshifted + 44.0f);
     Lua("Dorva.UIViewRoot.SetAdaptationHash({'Side'}); root:Close(Side, true); root:Open(Side)");
     EXPECT_FLOAT_EQ(sideX(), unshifted);
+}
+
+TEST_F(ViewOrderTest, AScriptErrorInAHookLeavesNoHalfOpenOrHalfClosedView) {
+    BootViews();
+    const int roots = Orrin::World::Current().activeScene().rootCount();
+    Lua("function Bag:ThenOnCreated() error('created fails') end\n"
+        "opened = pcall(function() root:Open(Bag) end)");
+    EXPECT_EQ(Eval("opened"), "false");
+    EXPECT_EQ(Orrin::World::Current().activeScene().rootCount(), roots);
+    Lua("function Bag:ThenOnCreated() end; bag = root:Open(Bag)");
+    EXPECT_EQ(Eval("bag.gameObject.activeSelf and root:IsFocused(Bag)"), "true");
+
+    Lua("function Bag:ThenOnClosed() error('closed fails') end\n"
+        "closed = pcall(function() root:Close(Bag) end)");
+    EXPECT_EQ(Eval("closed"), "false");
+    EXPECT_EQ(Eval("root:Exists(Bag)"), "false");
+    EXPECT_FALSE(Root().TryGet(std::string("Bag"), true)->view->gameObject()->activeSelf());
 }
 
 TEST_F(ViewOrderTest, AViewReopenedFromItsCloseHookKeepsItsNewOpening) {
