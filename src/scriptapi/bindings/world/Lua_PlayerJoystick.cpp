@@ -2,6 +2,7 @@
 
 #include "host/object/SceneObject.h"
 #include "scriptapi/bindings/engine/ValueTypes.h"
+#include "scriptapi/bindings/ui/UITypes.h"
 #include "world/input/PlayerJoystick.h"
 #include "world/input/ScrollCircle.h"
 
@@ -28,7 +29,13 @@ void Lua_PlayerJoystick::reg(lua_State* state) {
         .Method("SetScreenScale", &J::SetScreenScale)
         .Method("UpdateContentOrigPos", &J::UpdateContentOrigPos)
         .Method("SetFollowMaxOffset", &J::SetFollowMaxOffset)
-        .Method("SetMinPos", &J::SetMinPos);
+        .Method("SetMinPos", &J::SetMinPos)
+        .Property("content", &J::content)
+        .Method("OnPointerDown", &J::OnPointerDown)
+        .Method("OnPointerUp", &J::OnPointerUp)
+        .Method("OnBeginDrag", &J::OnBeginDrag)
+        .Method("OnEndDrag", &J::OnEndDrag)
+        .Method("OnPointerClick", &J::OnPointerClick);
 }
 
 }  // namespace Dorva
