@@ -10,6 +10,8 @@
 #include "ui/views/UIComponentCollection.h"
 #include "ui/views/UIView.h"
 #include "ui/views/UIViewStack.h"
+#include "ui/widgets/lists/UITableView.h"
+#include "ui/widgets/lists/UITableViewCell.h"
 
 namespace Dorva {
 
@@ -24,6 +26,40 @@ UIComponentCollection& UIView::GetComponents(Orrin::Component& component, bool b
     }
     return *collection;
 }
+
+namespace {
+
+/// A table view's cell, selection and click events reach the view's hooks; its other events
+/// stay unbound.
+template <class With>
+void BindTableView(UITableView& table, const With& with) {
+    table.onCellInit.Add(
+        UITableView::OnCellEvent([with](UITableView*, UITableViewCell* cell, Orrin::Value data) {
+            with([cell, &data](UIView& v, Orrin::Component* c) {
+                v.OnTableViewCellInit(c, cell, data);
+            });
+        }));
+    table.onCellRefresh.Add(
+        UITableView::OnCellEvent([with](UITableView*, UITableViewCell* cell, Orrin::Value data) {
+            with([cell, &data](UIView& v, Orrin::Component* c) {
+                v.OnTableViewCellRefresh(c, cell, data);
+            });
+        }));
+    table.onSelected.Add(UITableView::OnDataEvent([with](UITableView*, Orrin::Value data) {
+        with([&data](UIView& v, Orrin::Component* c) { v.OnTableViewSelected(c, data); });
+    }));
+    table.onDeselected.Add(UITableView::OnDataEvent([with](UITableView*, Orrin::Value data) {
+        with([&data](UIView& v, Orrin::Component* c) { v.OnTableViewDeselected(c, data); });
+    }));
+    table.onCellClick.Add(UITableView::OnCellTouchEvent(
+        [with](UITableView*, UITableViewCell* cell, Orrin::SceneObject* target, Orrin::Value data) {
+            with([cell, target, &data](UIView& v, Orrin::Component* c) {
+                v.OnTableViewCellClick(c, cell, target, data);
+            });
+        }));
+}
+
+}  // namespace
 
 void UIView::BindEvents(const std::vector<Orrin::Ref<Orrin::Component>>& coms) {
     // Each listener holds the view and the control by handle: a destroyed view or control
@@ -69,6 +105,8 @@ void UIView::BindEvents(const std::vector<Orrin::Ref<Orrin::Component>>& coms) {
                 Orrin::EventListener<std::string>([with](std::string value) {
                     with([&value](UIView& v, Orrin::Component* c) { v.OnValueChanged(c, value); });
                 }));
+        } else if (auto* table = dynamic_cast<UITableView*>(com)) {
+            BindTableView(*table, with);
         } else if (auto* stack = dynamic_cast<UIViewStack*>(com)) {
             stack->onValueChanged.Add(ViewStackChanged([with](int value) {
                 with([value](UIView& v, Orrin::Component* c) {

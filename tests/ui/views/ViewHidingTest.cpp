@@ -9,6 +9,7 @@
 #include "ui/views/LayerUtil.h"
 #include "ui/views/UIView.h"
 #include "ui/views/UIViewRoot.h"
+#include "ui/widgets/lists/UITableView.h"
 
 namespace Dorva::Testing {
 namespace {
@@ -140,6 +141,42 @@ TEST_F(ViewHidingTest, NativeViewsOpenCloseAndGoBackByType) {
     EXPECT_TRUE(Root().IsOnTop(ViewKey::Of(ViewType::Of<NativePanel>())));
     Root().Close<NativePanel>(true);
     EXPECT_FALSE(Root().Exists<NativePanel>(true));
+}
+
+}  // namespace
+}  // namespace Dorva::Testing
+
+namespace Dorva::Testing {
+namespace {
+
+/// Records the table view's hooks.
+class TableHooks final : public UIView {
+public:
+    std::string prefabPath() const override { return "UI/Bag"; }
+    void OnTableViewCellInit(Orrin::Component* table, Orrin::Component* cell,
+                             const Orrin::Value& data) override {
+        seen += "init:" + data.AsString() + (cell ? "" : "(no cell)") + (table ? " " : "? ");
+    }
+    void OnTableViewSelected(Orrin::Component*, const Orrin::Value& data) override {
+        seen += "selected:" + data.AsString() + " ";
+    }
+    void OnTableViewCellClick(Orrin::Component*, Orrin::Component*, Orrin::SceneObject* target,
+                              const Orrin::Value& data) override {
+        seen += "click:" + data.AsString() + (target ? "" : "(no target)") + " ";
+    }
+    std::string seen;
+};
+
+TEST_F(ViewHidingTest, ATableViewsCellSelectionAndClickEventsReachTheViewsHooks) {
+    BootViews();
+    TableHooks& view = Root().Open<TableHooks>();
+    auto* object = new Orrin::SceneObject("table");
+    auto& table = object->AddComponent<UITableView>();
+    view.BindEvents({Orrin::Ref<Orrin::Component>(&table)});
+    table.onCellInit.Raise(&table, nullptr, Orrin::Value("a"));
+    table.onSelected.Raise(&table, Orrin::Value("b"));
+    table.onCellClick.Raise(&table, nullptr, object, Orrin::Value("c"));
+    EXPECT_EQ(view.seen, "init:a(no cell) selected:b click:c ");
 }
 
 }  // namespace
