@@ -100,10 +100,8 @@ void CameraHelp::Awake() {
 }
 
 void CameraHelp::SetCmPlayerParant(Transform* parant) {
-    if (Transform* point = cmPlayer.TryGet()) {
-        if (!parant) {
-            Orrin::ThrowArgumentNull("parant");
-        }
+    // Without a parent there is nothing to place; the listener still follows (to nothing).
+    if (Transform* point = cmPlayer.TryGet(); point && parant) {
         playerSelfTran = Ref<Transform>(parant);
         point->SetParent(parant, false);
         point->setLocalPosition({0, 1, 0});

@@ -43,14 +43,15 @@ Orrin::Camera* ShakeCamera::camera() {
 
 void ShakeCamera::AddShakeCurve(std::shared_ptr<Orrin::AnimationCurve> shakeCurve, float fps,
                                 int orderType, Orrin::SceneObject* obj) {
-    if (!(fps > 0.0f) || !std::isfinite(fps)) {
-        Orrin::ThrowArgumentRange("fps", "must be a positive number of ticks a second");
-    }
     if (!m_isOpen || orderType > m_maxOrder || !shakeCurve || shakeCurve->length() < 2) {
         return;
     }
     if (m_isShakeState && m_curData && orderType < m_curData->m_orderType) {
         return;
+    }
+    // Checked once the shake would really start: a refused one is dropped quietly, as always.
+    if (!(fps > 0.0f) || !std::isfinite(fps)) {
+        Orrin::ThrowArgumentRange("fps", "must be a positive number of ticks a second");
     }
     Orrin::Camera* eye = camera();
     if (!eye) {

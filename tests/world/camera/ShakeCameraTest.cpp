@@ -73,6 +73,10 @@ TEST_F(ShakeCameraTest, TheLargerOrderWinsAndTheMaximumRefusesAbove) {
     shake->SetOpen(false);
     shake->AddShakeCurve(Flat(1, 1), 30, 1, nullptr);
     EXPECT_FALSE(shake->isShaking());
+    // A refused shake is dropped whatever its rate; one that would start needs a real rate.
+    EXPECT_NO_THROW(shake->AddShakeCurve(Flat(1, 1), 0, 1, nullptr));
+    shake->SetOpen(true);
+    shake->SetMaxOrder(999);
     EXPECT_THROW(shake->AddShakeCurve(Flat(1, 1), 0, 1, nullptr), Orrin::Error);
 }
 
