@@ -8,13 +8,13 @@
 #include "base/Handle.h"
 #include "base/math/Color.h"
 #include "base/math/Vector.h"
+#include "host/object/Component.h"
 
 #include <string>
 
 namespace Orrin {
 template <class T>
 class Fields;
-class Component;
 class Font;
 class Image;
 class Outline;

@@ -37,4 +37,12 @@ void UIScrollViewCell::Start() {
     setScrollViewCell(this);
 }
 
+UIScrollView* UIScrollViewCellTrigger::scrollView() const {
+    return m_scrollView.TryGet();
+}
+
+UIScrollViewCell* UIScrollViewCellTrigger::scrollViewCell() const {
+    return m_scrollViewCell.TryGet();
+}
+
 }  // namespace Dorva

@@ -24,9 +24,9 @@ class UIScrollViewCellTrigger : public Orrin::UIBehaviour,
 public:
     static void Describe(Orrin::Fields<UIScrollViewCellTrigger>& fields);
 
-    UIScrollView* scrollView() const { return m_scrollView.TryGet(); }
+    UIScrollView* scrollView() const;
     void setScrollView(UIScrollView* view);
-    UIScrollViewCell* scrollViewCell() const { return m_scrollViewCell.TryGet(); }
+    UIScrollViewCell* scrollViewCell() const;
     void setScrollViewCell(UIScrollViewCell* cell);
 
     void OnPointerClick(Orrin::PointerEventData& eventData) override;

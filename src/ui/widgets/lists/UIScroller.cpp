@@ -380,4 +380,16 @@ void UIScroller::SetNormalizedPosition(float value, int a) {
     }
 }
 
+Orrin::RectTransform* UIScroller::content() const {
+    return m_content.TryGet();
+}
+
+Orrin::RectTransform* UIScroller::viewport() const {
+    return m_viewport.TryGet();
+}
+
+Orrin::SceneObject* UIScroller::tableViewParent() const {
+    return m_Parent.TryGet();
+}
+
 }  // namespace Dorva

@@ -62,10 +62,10 @@ public:
     /// Content units per step of the wheel.
     float m_ScrollSensitivity = 20.0f;
 
-    Orrin::RectTransform* content() const { return m_content.TryGet(); }
+    Orrin::RectTransform* content() const;
     void setContent(Orrin::RectTransform* content);
     /// The viewport: the scroller's own rect transform, once it woke.
-    Orrin::RectTransform* viewport() const { return m_viewport.TryGet(); }
+    Orrin::RectTransform* viewport() const;
     /// A drag with the primary button is in progress.
     bool dragging() const { return m_dragging; }
     /// The speed on the scroll axis, in units per second.
@@ -76,7 +76,7 @@ public:
     virtual void setNormalizedPosition(float value);
     /// The list that receives the drags this scroller hands on; null for none.
     void SetTableViewParent(Orrin::SceneObject* parent);
-    Orrin::SceneObject* tableViewParent() const { return m_Parent.TryGet(); }
+    Orrin::SceneObject* tableViewParent() const;
 
     void OnInitializePotentialDrag(Orrin::PointerEventData& eventData) override;
     void OnBeginDrag(Orrin::PointerEventData& eventData) override;

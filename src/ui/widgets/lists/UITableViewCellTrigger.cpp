@@ -4,6 +4,7 @@
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "ui/widgets/lists/UITableView.h"
+#include "ui/widgets/lists/UITableViewCell.h"
 #include "ui/widgets/lists/UITableViewCellSound.h"
 
 namespace Dorva {
@@ -46,6 +47,14 @@ void UITableViewCellTrigger::OnPointerUp(Orrin::PointerEventData&) {
     if (UITableView* table = tableView()) {
         table->HandlePress(false, tableViewCell(), &sceneObject());
     }
+}
+
+UITableView* UITableViewCellTrigger::tableView() const {
+    return m_tableView.TryGet();
+}
+
+UITableViewCell* UITableViewCellTrigger::tableViewCell() const {
+    return m_tableViewCell.TryGet();
 }
 
 }  // namespace Dorva

@@ -23,9 +23,9 @@ class UITableViewCellTrigger : public Orrin::UIBehaviour,
 public:
     static void Describe(Orrin::Fields<UITableViewCellTrigger>& fields);
 
-    UITableView* tableView() const { return m_tableView.TryGet(); }
+    UITableView* tableView() const;
     void setTableView(UITableView* table);
-    UITableViewCell* tableViewCell() const { return m_tableViewCell.TryGet(); }
+    UITableViewCell* tableViewCell() const;
     void setTableViewCell(UITableViewCell* cell);
 
     /// The table's click handling, then the click sound of this element, if it has one.
