@@ -49,12 +49,15 @@
 #include "lua/BindingPass.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
+#include "presentation/audio/SoundMgr.h"
 #include "presentation/effects/EffectHost.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKUtil.h"
 #include "services/LocalPushNotification.h"
 #include "services/SDKManager.h"
 #include "ui/views/ViewTypes.h"
+#include "ui/widgets/buttons/ButtonTypes.h"
+#include "ui/widgets/buttons/ToggleSound.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
@@ -241,6 +244,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterInputComponents();
     RegisterLocaleTypes();
     RegisterViewTypes();
+    RegisterButtonTypes();
+    ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });
     DefineLayers(m_manifest);
     // Rich text parks its templates on a layer the game names.
     UIRichText::SetLayerLookup(

@@ -86,10 +86,18 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton1.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
+#include "scriptapi/bindings/widgets/Lua_ToggleSound.h"
+#include "scriptapi/bindings/widgets/Lua_UIButton.h"
+#include "scriptapi/bindings/widgets/Lua_UICurveSlider.h"
+#include "scriptapi/bindings/widgets/Lua_UIDrag.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
+#include "scriptapi/bindings/widgets/Lua_UILongPress.h"
+#include "scriptapi/bindings/widgets/Lua_UISlider.h"
 #include "scriptapi/bindings/world/Lua_CameraHelp.h"
 #include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
 #include "scriptapi/bindings/world/Lua_ShakeCamera.h"
@@ -126,6 +134,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_UIScroller::reg,
         &Lua_Dorva_UIImage::reg,
         &Lua_Dorva_UIRect::reg,
+        &Lua_Dorva_UIToggleButton::reg,
+        &Lua_Dorva_UIToggleButton1::reg,
         &Lua_Dorva_UIAtlas::reg,
         &Lua_Dorva_UIContext::reg,
         &Lua_Dorva_UIFont::reg,
@@ -142,6 +152,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_DorvaHelper::reg,
         &Lua_Dorva_TimeHelper::reg,
         &Lua_UIState::reg,
+        &Lua_UIButton::reg,
         &Lua_Dorva_UIRichText::reg,
         &Lua_Dorva_UITabButton::reg,
         &Lua_Dorva_UIGradient::reg,
@@ -163,6 +174,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_MP_Frost::reg,
         &Lua_MP_Rain::reg,
         &Lua_MP_Storm::reg,
+        &Lua_ToggleSound::reg,
         &Lua_SoundMgr::reg,
         &Lua_HelpCollider::reg,
         &Lua_CameraHelp::reg,
@@ -173,7 +185,11 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_AppLogSDK::reg,
         &Lua_LocalPushNotification::reg,
         &Lua_ParticleAutoFinish::reg,
+        &Lua_UICurveSlider::reg,
+        &Lua_UIDrag::reg,
         &Lua_UIImageFont::reg,
+        &Lua_UILongPress::reg,
+        &Lua_UISlider::reg,
         &Lua_ApplicationPauseLua::reg,
         &Lua_AssetAnysLoad::reg,
         &Lua_TweenUtil::reg,
