@@ -58,6 +58,7 @@
 #include "ui/views/ViewTypes.h"
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/buttons/ToggleSound.h"
+#include "ui/widgets/groups/GroupTypes.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
@@ -245,6 +246,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterLocaleTypes();
     RegisterViewTypes();
     RegisterButtonTypes();
+    RegisterGroupTypes();
     ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });
     DefineLayers(m_manifest);
     // Rich text parks its templates on a layer the game names.

@@ -95,6 +95,9 @@
 #include "scriptapi/bindings/widgets/Lua_UIButton.h"
 #include "scriptapi/bindings/widgets/Lua_UICurveSlider.h"
 #include "scriptapi/bindings/widgets/Lua_UIDrag.h"
+#include "scriptapi/bindings/widgets/Lua_UIGroup.h"
+#include "scriptapi/bindings/widgets/Lua_UIGroupCell.h"
+#include "scriptapi/bindings/widgets/Lua_UIGroupCellTrigger.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 #include "scriptapi/bindings/widgets/Lua_UILongPress.h"
 #include "scriptapi/bindings/widgets/Lua_UISlider.h"
@@ -187,6 +190,9 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_ParticleAutoFinish::reg,
         &Lua_UICurveSlider::reg,
         &Lua_UIDrag::reg,
+        &Lua_UIGroup::reg,
+        &Lua_UIGroupCellTrigger::reg,
+        &Lua_UIGroupCell::reg,
         &Lua_UIImageFont::reg,
         &Lua_UILongPress::reg,
         &Lua_UISlider::reg,
