@@ -101,6 +101,7 @@
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 #include "scriptapi/bindings/widgets/Lua_UILongPress.h"
 #include "scriptapi/bindings/widgets/Lua_UISlider.h"
+#include "scriptapi/bindings/widgets/Lua_UIUtil.h"
 #include "scriptapi/bindings/world/Lua_CameraHelp.h"
 #include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
 #include "scriptapi/bindings/world/Lua_ShakeCamera.h"
@@ -196,6 +197,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_UIImageFont::reg,
         &Lua_UILongPress::reg,
         &Lua_UISlider::reg,
+        &Lua_UIUtil::reg,
         &Lua_ApplicationPauseLua::reg,
         &Lua_AssetAnysLoad::reg,
         &Lua_TweenUtil::reg,
