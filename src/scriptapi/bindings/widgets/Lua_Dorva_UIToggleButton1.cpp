@@ -1,7 +1,7 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton1.h"
 
 #include "lua/Class.h"
-#include "ui/widgets/buttons/UIToggleButton.h"
+#include "ui/widgets/buttons/UIToggleButton1.h"
 
 namespace Dorva {
 

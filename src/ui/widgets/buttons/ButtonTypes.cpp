@@ -12,6 +12,7 @@
 #include "ui/widgets/buttons/UILongPress.h"
 #include "ui/widgets/buttons/UISlider.h"
 #include "ui/widgets/buttons/UIToggleButton.h"
+#include "ui/widgets/buttons/UIToggleButton1.h"
 
 namespace Dorva {
 
