@@ -153,10 +153,9 @@ void UIButton::LongPressRepeat() {
 
 void UIButton::OnPointerExit(Orrin::PointerEventData& eventData) {
     Button::OnPointerExit(eventData);
-    if (!isPressing || OnPressExit.empty()) {
-        return;
+    if (isPressing && !OnPressExit.empty()) {
+        isExit = true;
     }
-    isExit = true;
     CancelLongPress();
     isLongPressing = false;
     if (isAnimation) {
