@@ -1,11 +1,13 @@
 // The game's button driven from scripts in the real client: the order of its callbacks, long
-// presses on the scheduler, leaving and re-entering while pressed, and the press scale.
+// presses on the scheduler, leaving and re-entering while pressed, and the press scale; and
+// the press animation alone on an event trigger.
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/ui/Image.h"
 #include "lua/Stack.h"
 #include "support/ClientFixture.h"
 #include "ui/widgets/buttons/UIButton.h"
+#include "ui/widgets/buttons/UIButtonAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +123,23 @@ TEST_F(ButtonsScriptTest, DestroyingTheButtonRaisesRelease) {
     Lua("Orrin.Object.DestroyImmediate(b.sceneObject)");
     Frames(30);
     EXPECT_EQ(Heard(), "press,release,");
+}
+
+TEST_F(ButtonsScriptTest, ThePressAnimationRunsTheTriggersEntriesFirst) {
+    auto* object = new Orrin::SceneObject("Animated");
+    auto& anim = object->AddComponent<UIButtonAnim>();
+    int exits = 0;
+    auto entry = std::make_shared<Orrin::EventTrigger::Entry>();
+    entry->eventID = Orrin::EventTriggerType::PointerExit;
+    entry->callback.AddListener(
+        Orrin::EventListener<Orrin::BaseEventData*>([&exits](Orrin::BaseEventData*) { ++exits; }));
+    anim.triggers().push_back(entry);
+    Orrin::PointerEventData event;
+    anim.OnPointerDown(event);
+    Frames(6);
+    EXPECT_NEAR(object->transform().localScale().x, 0.9f, 1e-4f);
+    anim.OnPointerExit(event);
+    Frames(6);
+    EXPECT_EQ(exits, 1);
+    EXPECT_NEAR(object->transform().localScale().x, 1.0f, 1e-4f);
 }
