@@ -59,6 +59,7 @@
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/buttons/ToggleSound.h"
 #include "ui/widgets/groups/GroupTypes.h"
+#include "ui/widgets/motion/MotionTypes.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
 #include "ui/widgets/text/UIRichText.h"
@@ -247,6 +248,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterViewTypes();
     RegisterButtonTypes();
     RegisterGroupTypes();
+    RegisterMotionTypes();
     ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });
     DefineLayers(m_manifest);
     // Rich text parks its templates on a layer the game names.

@@ -101,6 +101,8 @@
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 #include "scriptapi/bindings/widgets/Lua_UILongPress.h"
 #include "scriptapi/bindings/widgets/Lua_UISlider.h"
+#include "scriptapi/bindings/widgets/Lua_UITweenPosition.h"
+#include "scriptapi/bindings/widgets/Lua_UITweenScale.h"
 #include "scriptapi/bindings/widgets/Lua_UIUtil.h"
 #include "scriptapi/bindings/world/Lua_CameraHelp.h"
 #include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
@@ -197,6 +199,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_UIImageFont::reg,
         &Lua_UILongPress::reg,
         &Lua_UISlider::reg,
+        &Lua_UITweenPosition::reg,
+        &Lua_UITweenScale::reg,
         &Lua_UIUtil::reg,
         &Lua_ApplicationPauseLua::reg,
         &Lua_AssetAnysLoad::reg,
