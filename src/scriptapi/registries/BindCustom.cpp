@@ -101,6 +101,7 @@
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
 #include "scriptapi/bindings/widgets/Lua_UILongPress.h"
 #include "scriptapi/bindings/widgets/Lua_UISlider.h"
+#include "scriptapi/bindings/widgets/Lua_UITweenColor.h"
 #include "scriptapi/bindings/widgets/Lua_UITweenPosition.h"
 #include "scriptapi/bindings/widgets/Lua_UITweenScale.h"
 #include "scriptapi/bindings/widgets/Lua_UIUtil.h"
@@ -199,6 +200,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_UIImageFont::reg,
         &Lua_UILongPress::reg,
         &Lua_UISlider::reg,
+        &Lua_UITweenColor::reg,
         &Lua_UITweenPosition::reg,
         &Lua_UITweenScale::reg,
         &Lua_UIUtil::reg,

@@ -1,6 +1,7 @@
-// The position and scale tween components run from scripts in the real client.
+// The colour, position and scale tween components run from scripts in the real client.
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
+#include "host/ui/Image.h"
 #include "lua/Stack.h"
 #include "support/ClientFixture.h"
 
@@ -67,4 +68,18 @@ TEST_F(MotionScriptTest, AScaleRunsBackwardAndRestartsFromItsCallback) {
     Orrin::Vector3 scale = object->transform().localScale();
     EXPECT_EQ(scale, (Orrin::Vector3{2, 2, 2})) << "no duration finishes at once";
     EXPECT_FALSE(std::isnan(object->transform().localPosition().x));
+}
+
+TEST_F(MotionScriptTest, AColourTweenKeepsEachGraphicsOwnColourWhenAsked) {
+    auto* child = new Orrin::SceneObject("Icon");
+    child->transform().SetParent(&object->transform(), false);
+    auto& image = child->AddComponent<Orrin::Image>();
+    image.setColor({1, 0, 0, 1});
+    Lua("c = o:AddComponent(UITweenColor); c:Set(Orrin.Color(0, 0, 1, 1), "
+        "Orrin.Color(0, 1, 0, 0.25), 0.2); c:Forward(false)");
+    Frames(10);
+    EXPECT_EQ(image.color(), (Orrin::Color{1, 0, 0, 0.25f})) << "only the alpha";
+    Lua("c.isKeepOtherColor = false; c:Reverse(true)");
+    Frames(1);
+    EXPECT_EQ(image.color(), (Orrin::Color{0, 0, 1, 1}));
 }
