@@ -82,6 +82,7 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIItem.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIScroller.h"
@@ -160,6 +161,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_TimeHelper::reg,
         &Lua_UIState::reg,
         &Lua_UIButton::reg,
+        &Lua_Dorva_UIItem::reg,
         &Lua_Dorva_UIRichText::reg,
         &Lua_Dorva_UITabButton::reg,
         &Lua_Dorva_UIGradient::reg,

@@ -4,6 +4,7 @@
 #include "host/object/TypeInfo.h"
 #include "ui/widgets/groups/UIGroup.h"
 #include "ui/widgets/groups/UIGroupCell.h"
+#include "ui/widgets/groups/UIItem.h"
 
 namespace Dorva {
 
@@ -11,6 +12,7 @@ void RegisterGroupTypes() {
     Orrin::Types::Register<UIGroup>();
     Orrin::Types::Register<UIGroupCellTrigger>();
     Orrin::Types::Register<UIGroupCell>();
+    Orrin::Types::Register<UIItem>();
 }
 
 }  // namespace Dorva

@@ -1,5 +1,5 @@
 // The cell group in the real client: data handed to script renderers, clicks from the controls
-// inside the cells, the bounded selection, and the release of render tables.
+// inside the cells, the bounded selection, the release of render tables, and item slots.
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/ui/Button.h"
@@ -145,4 +145,10 @@ TEST_F(GroupScriptTest, DestroyingReleasesEveryRenderTable) {
     Log();
     Orrin::Object::DestroyImmediate(&group.sceneObject());
     EXPECT_EQ(Log(), "release0,release1,release2,");
+}
+
+TEST_F(GroupScriptTest, AnItemSlotHoldsTheReferencesScriptsGiveIt) {
+    Lua("slot = Orrin.SceneObject('Slot'); keep = slot; item = slot:AddComponent(Dorva.UIItem)\n"
+        "count = slot:AddComponent(Orrin.UI.Text); item.Count = count");
+    EXPECT_EQ(Eval("item.Count == count and item.Icon == nil"), "true");
 }
