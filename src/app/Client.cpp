@@ -61,11 +61,15 @@
 #include "services/LocalPushNotification.h"
 #include "services/SDKManager.h"
 #include "ui/views/ViewTypes.h"
+#include "ui/widgets/buttons/ButtonTypes.h"
+#include "ui/widgets/buttons/ToggleSound.h"
+#include "ui/widgets/groups/GroupTypes.h"
 #include "ui/widgets/lists/ListTypes.h"
 #include "ui/widgets/lists/UITableView.h"
 #include "ui/widgets/lists/UITableViewCellSound.h"
 #include "ui/widgets/locale/LocaleTypes.h"
 #include "ui/widgets/locale/Localization.h"
+#include "ui/widgets/motion/MotionTypes.h"
 #include "ui/widgets/text/UIRichText.h"
 #include "world/camera/CameraComponents.h"
 #include "world/camera/ShakeCameraData.h"
@@ -250,6 +254,10 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterInputComponents();
     RegisterLocaleTypes();
     RegisterViewTypes();
+    RegisterButtonTypes();
+    RegisterGroupTypes();
+    RegisterMotionTypes();
+    ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });
     DefineLayers(m_manifest);
     RegisterListTypes();
     Orrin::RegisterAudioTypes();

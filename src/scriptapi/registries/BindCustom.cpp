@@ -85,6 +85,7 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIFont.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIGradient.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIImage.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIItem.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UILongCurveTableView.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRect.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIRichText.h"
@@ -96,10 +97,25 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UITableViewCell.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UITableViewCellTrigger.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIText.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton.h"
+#include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton1.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
+#include "scriptapi/bindings/widgets/Lua_ToggleSound.h"
+#include "scriptapi/bindings/widgets/Lua_UIButton.h"
+#include "scriptapi/bindings/widgets/Lua_UICurveSlider.h"
+#include "scriptapi/bindings/widgets/Lua_UIDrag.h"
+#include "scriptapi/bindings/widgets/Lua_UIGroup.h"
+#include "scriptapi/bindings/widgets/Lua_UIGroupCell.h"
+#include "scriptapi/bindings/widgets/Lua_UIGroupCellTrigger.h"
 #include "scriptapi/bindings/widgets/Lua_UIImageFont.h"
+#include "scriptapi/bindings/widgets/Lua_UILongPress.h"
+#include "scriptapi/bindings/widgets/Lua_UISlider.h"
+#include "scriptapi/bindings/widgets/Lua_UITweenColor.h"
+#include "scriptapi/bindings/widgets/Lua_UITweenPosition.h"
+#include "scriptapi/bindings/widgets/Lua_UITweenScale.h"
+#include "scriptapi/bindings/widgets/Lua_UIUtil.h"
 #include "scriptapi/bindings/world/Lua_CameraHelp.h"
 #include "scriptapi/bindings/world/Lua_PlayerJoystick.h"
 #include "scriptapi/bindings/world/Lua_ShakeCamera.h"
@@ -146,6 +162,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_UIScrollViewCell::reg,
         &Lua_Dorva_UITableViewCellTrigger::reg,
         &Lua_Dorva_UITableViewCell::reg,
+        &Lua_Dorva_UIToggleButton::reg,
+        &Lua_Dorva_UIToggleButton1::reg,
         &Lua_Dorva_UIAtlas::reg,
         &Lua_Dorva_UIContext::reg,
         &Lua_Dorva_UIFont::reg,
@@ -162,6 +180,8 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_DorvaHelper::reg,
         &Lua_Dorva_TimeHelper::reg,
         &Lua_UIState::reg,
+        &Lua_UIButton::reg,
+        &Lua_Dorva_UIItem::reg,
         &Lua_Dorva_UIRichText::reg,
         &Lua_Dorva_UITabButton::reg,
         &Lua_Dorva_UIGradient::reg,
@@ -183,6 +203,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_MP_Frost::reg,
         &Lua_MP_Rain::reg,
         &Lua_MP_Storm::reg,
+        &Lua_ToggleSound::reg,
         &Lua_SoundMgr::reg,
         &Lua_HelpCollider::reg,
         &Lua_CameraHelp::reg,
@@ -193,7 +214,18 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_AppLogSDK::reg,
         &Lua_LocalPushNotification::reg,
         &Lua_ParticleAutoFinish::reg,
+        &Lua_UICurveSlider::reg,
+        &Lua_UIDrag::reg,
+        &Lua_UIGroup::reg,
+        &Lua_UIGroupCellTrigger::reg,
+        &Lua_UIGroupCell::reg,
         &Lua_UIImageFont::reg,
+        &Lua_UILongPress::reg,
+        &Lua_UISlider::reg,
+        &Lua_UITweenColor::reg,
+        &Lua_UITweenPosition::reg,
+        &Lua_UITweenScale::reg,
+        &Lua_UIUtil::reg,
         &Lua_ApplicationPauseLua::reg,
         &Lua_AssetAnysLoad::reg,
         &Lua_TweenUtil::reg,
