@@ -174,6 +174,11 @@ void UIRichText::AddFunctionStyle(const std::string& styleName, const std::strin
 }
 
 void UIRichText::EndFunctionMode() {
+    // The mode ends also when the layout fails, so that later layouts show `text` again.
+    struct Leave {
+        bool& mode;
+        ~Leave() { mode = false; }
+    } leave{m_IsFunctionMode};
     if (!m_hasLastFunctionList || m_FunctionList != m_LastFunctionList) {
         Refresh();
     }
