@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace Orrin {
@@ -107,7 +108,12 @@ void WebRequest::Send(WebRequestDone onDone) {
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_statusLine);
     if (m_timeout > 0) {
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_timeout * 1000));
+        // A limit on connecting and on silence, not on the whole transfer: a large download on a
+        // slow link goes on for as long as bytes keep arriving.
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeout * 1000));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                         std::max(1L, static_cast<long>(std::ceil(m_timeout))));
     }
     if (m_method == "POST") {
         auto* headers = curl_slist_append(

@@ -35,7 +35,8 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    /// Whole-request limit in seconds; 0 means none. Default 60. Set before `Send`.
+    /// Seconds allowed for connecting, and for any stretch without a byte arriving (rounded up
+    /// to whole seconds); 0 means none. Default 60. Set before `Send`.
     void setTimeout(double seconds) { m_timeout = seconds; }
     double timeout() const { return m_timeout; }
 
