@@ -19,13 +19,13 @@ float ScreenEffect::FrameTime() {
 
 void ScreenEffect::Start() {
     EffectResources::Install();
-    if (m_spec.hostShader) {
+    if (m_setup.hostShader) {
         ShaderSlot() = Orrin::Shader::Find(ShaderPath());
     } else {
         ShaderSlot() = LoadShader(ShaderPath());
     }
     m_textures.clear();
-    for (const TextureSlot& slot : m_spec.textures) {
+    for (const TextureSlot& slot : m_setup.textures) {
         m_textures.push_back(LoadTexture(slot.resource));
     }
     if (!SupportsImageEffects()) {
@@ -53,17 +53,17 @@ void ScreenEffect::OnRenderImage(Orrin::RenderTexture* source, Orrin::RenderText
         Copy(source, destination);
         return;
     }
-    if (m_spec.timeWrap > 0.0f) {
+    if (m_setup.timeWrap > 0.0f) {
         float next = TimeX + FrameTime();
-        TimeX = next > m_spec.timeWrap ? 0.0f : next;
+        TimeX = next > m_setup.timeWrap ? 0.0f : next;
     }
     Orrin::Material* material = MaterialOf(shader, m_material);
-    if (m_spec.timeWrap > 0.0f) {
+    if (m_setup.timeWrap > 0.0f) {
         material->SetFloat("_TimeX", TimeX);
     }
     SetValues(*material, *source);
-    for (std::size_t i = 0; i < m_spec.textures.size(); ++i) {
-        material->SetTexture(m_spec.textures[i].property, TextureFor(i));
+    for (std::size_t i = 0; i < m_setup.textures.size(); ++i) {
+        material->SetTexture(m_setup.textures[i].property, TextureFor(i));
     }
     Draw(*source, destination, *material);
 }

@@ -35,7 +35,7 @@ protected:
         const char* resource;  // built-in resource name
         const char* property;  // shader texture
     };
-    struct Spec {
+    struct Setup {
         /// A catalogue path, or with `hostShader` the name a shader is found by.
         const char* shader;
         bool hostShader = false;
@@ -44,14 +44,14 @@ protected:
         std::vector<TextureSlot> textures = {};
     };
 
-    explicit ScreenEffect(Spec spec) : m_spec(std::move(spec)) {}
+    explicit ScreenEffect(Setup setup) : m_setup(std::move(setup)) {}
 
-    /// The texture of a slot by position in the spec, which scripts may replace.
+    /// The texture of a slot, by its place in the set-up, which scripts may replace.
     virtual const Orrin::Shared<Orrin::Texture2D>& TextureFor(std::size_t index) const {
         return TextureAt(index);
     }
     /// Where the shader is loaded from (or the name it is found by).
-    virtual std::string ShaderPath() const { return m_spec.shader; }
+    virtual std::string ShaderPath() const { return m_setup.shader; }
     /// The member's own shader field.
     virtual Orrin::Shared<Orrin::Shader>& ShaderSlot() = 0;
     /// Pushes the member's values (after "_TimeX").
@@ -59,7 +59,7 @@ protected:
     /// Draws through the material: every pass unless a member says otherwise.
     virtual void Draw(Orrin::RenderTexture& source, Orrin::RenderTexture* destination,
                       Orrin::Material& material);
-    /// The loaded texture of a slot (by position in the spec), or null.
+    /// The loaded texture of a slot (by its place in the set-up), or null.
     const Orrin::Shared<Orrin::Texture2D>& TextureAt(std::size_t index) const;
     static float FrameTime();
 
@@ -69,7 +69,7 @@ protected:
     Orrin::Shared<Orrin::Material> m_material;
 
 private:
-    Spec m_spec;
+    Setup m_setup;
     std::vector<Orrin::Shared<Orrin::Texture2D>> m_textures;
 };
 
