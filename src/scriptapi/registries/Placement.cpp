@@ -6,9 +6,41 @@
 #include "host/object/Transform.h"
 #include "lua/Stack.h"
 
+#include <exception>
+
 namespace Dorva::Placement {
 
-Orrin::Vector3 Read(const Orrin::Transform& transform, Value value) {
+namespace {
+
+struct Names {
+    const char* get;
+    const char* set;
+};
+constexpr Names kNames[] = {
+    {"GetPosition", "SetPosition"},
+    {"GetLocalPosition", "SetLocalPosition"},
+    {"GetEulerAngles", "SetEulerAngles"},
+    {"GetLocalEulerAngles", "SetLocalEulerAngles"},
+    {"GetLocalScale", "SetLocalScale"},
+    {"GetAnchoredPosition", "SetAnchoredPosition"},
+    {"GetAnchoredPosition3D", "SetAnchoredPosition3D"},
+    {"GetSizeDelta", "SetSizeDelta"},
+};
+
+/// 2 for the flat rect values, 3 for the rest.
+int Components(Value value) {
+    return value == Value::AnchoredPosition || value == Value::SizeDelta ? 2 : 3;
+}
+
+Orrin::RectTransform& RectOf(Orrin::Transform& transform) {
+    auto* rect = dynamic_cast<Orrin::RectTransform*>(&transform);
+    if (rect == nullptr) {
+        Orrin::Throw(Orrin::ErrorKind::InvalidCast, "the transform is not a rect transform");
+    }
+    return *rect;
+}
+
+Orrin::Vector3 Read(Orrin::Transform& transform, Value value) {
     switch (value) {
         case Value::Position:
             return transform.position();
@@ -20,6 +52,16 @@ Orrin::Vector3 Read(const Orrin::Transform& transform, Value value) {
             return transform.localRotation().eulerAngles();
         case Value::LocalScale:
             return transform.localScale();
+        case Value::AnchoredPosition: {
+            Orrin::Vector2 v = RectOf(transform).anchoredPosition();
+            return {v.x, v.y, 0};
+        }
+        case Value::AnchoredPosition3D:
+            return RectOf(transform).anchoredPosition3D();
+        case Value::SizeDelta: {
+            Orrin::Vector2 v = RectOf(transform).sizeDelta();
+            return {v.x, v.y, 0};
+        }
     }
     return {};
 }
@@ -41,69 +83,16 @@ void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v) {
         case Value::LocalScale:
             transform.setLocalScale(v);
             return;
-    }
-}
-
-Orrin::Vector3 ReadRect(const Orrin::RectTransform& rect, RectValue value) {
-    switch (value) {
-        case RectValue::AnchoredPosition: {
-            Orrin::Vector2 p = rect.anchoredPosition();
-            return {p.x, p.y, 0};
-        }
-        case RectValue::AnchoredPosition3D:
-            return rect.anchoredPosition3D();
-        case RectValue::SizeDelta: {
-            Orrin::Vector2 s = rect.sizeDelta();
-            return {s.x, s.y, 0};
-        }
-    }
-    return {};
-}
-
-void WriteRect(Orrin::RectTransform& rect, RectValue value, Orrin::Vector3 v) {
-    switch (value) {
-        case RectValue::AnchoredPosition:
-            rect.setAnchoredPosition({v.x, v.y});
+        case Value::AnchoredPosition:
+            RectOf(transform).setAnchoredPosition({v.x, v.y});
             return;
-        case RectValue::AnchoredPosition3D:
-            rect.setAnchoredPosition3D(v);
+        case Value::AnchoredPosition3D:
+            RectOf(transform).setAnchoredPosition3D(v);
             return;
-        case RectValue::SizeDelta:
-            rect.setSizeDelta({v.x, v.y});
+        case Value::SizeDelta:
+            RectOf(transform).setSizeDelta({v.x, v.y});
             return;
     }
-}
-
-int PushRect(lua_State* state, RectValue value, Orrin::Vector3 v) {
-    lua_pushnumber(state, v.x);
-    lua_pushnumber(state, v.y);
-    if (value != RectValue::AnchoredPosition3D) {
-        return 2;
-    }
-    lua_pushnumber(state, v.z);
-    return 3;
-}
-
-Orrin::Vector3 CheckRect(lua_State* state, RectValue value) {
-    auto x = static_cast<float>(luaL_checknumber(state, 2));
-    auto y = static_cast<float>(luaL_checknumber(state, 3));
-    float z =
-        value == RectValue::AnchoredPosition3D ? static_cast<float>(luaL_checknumber(state, 4)) : 0;
-    return {x, y, z};
-}
-
-int Push(lua_State* state, Orrin::Vector3 v) {
-    lua_pushnumber(state, v.x);
-    lua_pushnumber(state, v.y);
-    lua_pushnumber(state, v.z);
-    return 3;
-}
-
-Orrin::Vector3 Check3(lua_State* state) {
-    auto x = static_cast<float>(luaL_checknumber(state, 2));
-    auto y = static_cast<float>(luaL_checknumber(state, 3));
-    auto z = static_cast<float>(luaL_checknumber(state, 4));
-    return {x, y, z};
 }
 
 int Failed(lua_State* state, const std::exception& failure) {
@@ -111,6 +100,43 @@ int Failed(lua_State* state, const std::exception& failure) {
     std::string text = Orrin::DescribeException(failure);
     lua_pushlstring(state, text.data(), text.size());
     return 2;
+}
+
+}  // namespace
+
+int Get(lua_State* state, Finder find, Value value) {
+    Orrin::Vector3 read;
+    try {
+        read = Read(find(state), value);
+    } catch (const std::exception& failure) {
+        return Failed(state, failure);
+    }
+    const int count = Components(value);
+    lua_pushnumber(state, read.x);
+    lua_pushnumber(state, read.y);
+    if (count == 3) {
+        lua_pushnumber(state, read.z);
+    }
+    return count;
+}
+
+int Set(lua_State* state, Finder find, Value value) {
+    Orrin::Transform* transform = nullptr;
+    try {
+        transform = &find(state);
+    } catch (const std::exception& failure) {
+        return Failed(state, failure);
+    }
+    // The numbers are checked as arguments: a missing one is a script error, not a result.
+    auto x = static_cast<float>(luaL_checknumber(state, 2));
+    auto y = static_cast<float>(luaL_checknumber(state, 3));
+    float z = Components(value) == 3 ? static_cast<float>(luaL_checknumber(state, 4)) : 0.0f;
+    try {
+        Write(*transform, value, {x, y, z});
+    } catch (const std::exception& failure) {
+        return Failed(state, failure);
+    }
+    return 0;
 }
 
 Orrin::Mortal& Receiver(lua_State* state, const Lua::ClassInfo* cls) {
@@ -122,6 +148,14 @@ Orrin::Mortal& Receiver(lua_State* state, const Lua::ClassInfo* cls) {
         Orrin::ThrowArgumentNull("self");
     }
     return *object;
+}
+
+const char* GetterName(Value value) {
+    return kNames[static_cast<int>(value)].get;
+}
+
+const char* SetterName(Value value) {
+    return kNames[static_cast<int>(value)].set;
 }
 
 }  // namespace Dorva::Placement

@@ -1,14 +1,12 @@
 #pragma once
-// What the number accessors share: reading and writing one placement value of a transform,
-// and handing a failure back as `false` and its text.
-#include "base/math/Vector.h"
+// What the four number-accessor patchers share: the placement values, reading and writing one
+// of them through the transform a patcher finds for its receiver, the accessor functions made
+// for each (receiver, value) pair, and the failure form: `false` and the failure's text.
 #include "lua/Lua.h"
-
-#include <exception>
+#include "scriptapi/registries/BindExtension.h"
 
 namespace Orrin {
 class Mortal;
-class RectTransform;
 class Transform;
 }  // namespace Orrin
 namespace Lua {
@@ -17,30 +15,64 @@ struct ClassInfo;
 
 namespace Dorva::Placement {
 
-enum class Value { Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale };
+enum class Value {
+    Position,
+    LocalPosition,
+    EulerAngles,
+    LocalEulerAngles,
+    LocalScale,
+    // Of rect transforms only:
+    AnchoredPosition,
+    AnchoredPosition3D,
+    SizeDelta,
+};
 
-Orrin::Vector3 Read(const Orrin::Transform& transform, Value value);
-void Write(Orrin::Transform& transform, Value value, Orrin::Vector3 v);
+/// How a patcher finds the transform its accessors act on from argument 1; throws for a
+/// receiver that is missing, destroyed or of another class.
+using Finder = Orrin::Transform& (*)(lua_State* state);
 
-/// The layout values of a rect transform: two numbers each, three for the 3D position.
-enum class RectValue { AnchoredPosition, AnchoredPosition3D, SizeDelta };
-
-Orrin::Vector3 ReadRect(const Orrin::RectTransform& rect, RectValue value);
-void WriteRect(Orrin::RectTransform& rect, RectValue value, Orrin::Vector3 v);
-/// Pushes the value's numbers (two or three); returns their count.
-int PushRect(lua_State* state, RectValue value, Orrin::Vector3 v);
-/// Reads the value's numbers from argument 2 on; a missing one is a script error.
-Orrin::Vector3 CheckRect(lua_State* state, RectValue value);
-
-/// Pushes the 3 numbers; returns 3.
-int Push(lua_State* state, Orrin::Vector3 v);
-/// Reads arguments 2 to 4 as single-precision numbers; a missing one is a script error.
-Orrin::Vector3 Check3(lua_State* state);
-/// Pushes `false` and the failure's text; returns 2.
-int Failed(lua_State* state, const std::exception& failure);
+/// Pushes the value's numbers (x, y and, but for `AnchoredPosition` and `SizeDelta`, z) for the
+/// transform `find` gives; `false` and the failure's text when it fails. Returns the count.
+int Get(lua_State* state, Finder find, Value value);
+/// Reads the value's numbers from argument 2 on (a missing one is a script error at once) and
+/// assigns them; `false` and the failure's text when the receiver or the assignment fails.
+int Set(lua_State* state, Finder find, Value value);
 
 /// The object of argument 1, which must be a live object of `cls` or below. Throws for nil,
 /// a destroyed object, a value of another kind and a class that is not bound.
 Orrin::Mortal& Receiver(lua_State* state, const Lua::ClassInfo* cls);
+
+/// "GetPosition" and "SetPosition" for `Position`, and so on.
+const char* GetterName(Value value);
+const char* SetterName(Value value);
+
+template <Finder Find, Value V>
+int GetOf(lua_State* state) {
+    return Get(state, Find, V);
+}
+template <Finder Find, Value V>
+int SetOf(lua_State* state) {
+    return Set(state, Find, V);
+}
+
+/// Adds the getter and setter of each value, in the order given, to `cls`'s instance table.
+template <Finder Find, Value... Values>
+void AddAccessors(lua_State* state, const Lua::ClassInfo& cls) {
+    (..., (BindExtension::AddMember(state, cls, GetterName(Values), &GetOf<Find, Values>),
+           BindExtension::AddMember(state, cls, SetterName(Values), &SetOf<Find, Values>)));
+}
+
+/// The transform patchers' five, in their order.
+template <Finder Find>
+void AddTransformAccessors(lua_State* state, const Lua::ClassInfo& cls) {
+    AddAccessors<Find, Value::Position, Value::EulerAngles, Value::LocalPosition,
+                 Value::LocalEulerAngles, Value::LocalScale>(state, cls);
+}
+/// The rect transform's three.
+template <Finder Find>
+void AddRectAccessors(lua_State* state, const Lua::ClassInfo& cls) {
+    AddAccessors<Find, Value::AnchoredPosition, Value::AnchoredPosition3D, Value::SizeDelta>(state,
+                                                                                             cls);
+}
 
 }  // namespace Dorva::Placement
