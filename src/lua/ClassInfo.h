@@ -1,6 +1,7 @@
 #pragma once
 // What the binding layer knows of one bound class, per script state.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -40,9 +41,21 @@ struct ClassInfo {
     }
 };
 
-/// The head of every userdata the binding layer makes. The payload follows.
+/// The head of every userdata the binding layer makes. The payload follows. The seal, made from
+/// the class, tells a box of ours from any other userdata without a look at its metatable:
+/// scripts cannot write the bytes of a userdata, and no other maker seals its own.
 struct Box {
     const ClassInfo* cls;
+    std::uintptr_t seal;
+
+    static std::uintptr_t SealOf(const ClassInfo* cls) {
+        return reinterpret_cast<std::uintptr_t>(cls) ^ std::uintptr_t{0x5d0c0ba11a5eedull};
+    }
+    void SetClass(const ClassInfo* c) {
+        cls = c;
+        seal = SealOf(c);
+    }
+    bool sealed() const { return seal == SealOf(cls); }
 };
 
 }  // namespace Lua

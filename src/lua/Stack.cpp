@@ -31,25 +31,19 @@ void Raise(lua_State* state, std::string_view text) {
 
 void* NewBox(lua_State* state, const ClassInfo& cls, std::size_t size) {
     auto* box = static_cast<Box*>(lua_newuserdata(state, size));
-    box->cls = &cls;
+    box->SetClass(&cls);
     lua_rawgeti(state, LUA_REGISTRYINDEX, cls.instanceTable);
     lua_setmetatable(state, -2);
     return box;
 }
 
 const ClassInfo* BoxClass(lua_State* state, int index) {
-    if (lua_type(state, index) != LUA_TUSERDATA || !lua_getmetatable(state, index)) {
+    // A light userdata has no length, so the size check leaves only full ones.
+    auto* box = static_cast<const Box*>(lua_touserdata(state, index));
+    if (box == nullptr || lua_rawlen(state, index) < sizeof(Box)) {
         return nullptr;
     }
-    // Every instance metatable keeps its class at [1]. A userdata given one of them by the
-    // debug library would not be ours: the guard on debug.setmetatable refuses that.
-    lua_rawgeti(state, -1, 1);
-    auto* cls = static_cast<const ClassInfo*>(lua_touserdata(state, -1));
-    lua_pop(state, 2);
-    if (cls == nullptr || lua_rawlen(state, index) < sizeof(Box)) {
-        return nullptr;
-    }
-    return static_cast<Box*>(lua_touserdata(state, index))->cls == cls ? cls : nullptr;
+    return box->sealed() ? box->cls : nullptr;
 }
 
 const ClassInfo& ClassFor(lua_State* state, std::size_t slot, std::string_view what) {
@@ -82,7 +76,7 @@ void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
     if (auto* box = static_cast<ObjectBox*>(lua_touserdata(state, -1))) {
         if (box->cls != cls) {
             // The object changed class in place (a transform that became a rect transform).
-            box->cls = cls;
+            box->SetClass(cls);
             lua_rawgeti(state, LUA_REGISTRYINDEX, cls->instanceTable);
             lua_setmetatable(state, -2);
         }
