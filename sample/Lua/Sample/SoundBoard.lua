@@ -17,7 +17,8 @@ end
 
 function SoundBoard.Open()
     EnsureEventSystem()
-    -- Sound starts once for the whole game; starting it again does nothing.
+    -- Sound starts once for the whole game; starting it again does nothing. Other screens'
+    -- buttons that carry a click sound (the lobby's bag button) are heard from then on.
     SoundMgr.Startup()
     SoundMgr.InitBanks(false)
 
