@@ -368,6 +368,26 @@ double ByteStream::ReadDouble(std::span<const std::uint8_t> bytes, int offset, E
     return DecodeAt<double>(bytes, offset, e);
 }
 
+ByteStream::Bytes ByteStream::GetValueBytes(std::span<const std::uint8_t> bytes, int& offset,
+                                            int length, Endian endian) {
+    if (offset < 0) {
+        Orrin::ThrowArgumentRange("offset", "must not be negative");
+    }
+    if (length < 0) {
+        Orrin::ThrowArgumentRange("length", "must not be negative");
+    }
+    if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(length) > bytes.size()) {
+        Orrin::ThrowArgument("offset", "the value runs past the end of the array");
+    }
+    if (endian == Machine) {
+        return Bytes(bytes.begin(), bytes.end());
+    }
+    Bytes reversed(bytes.rbegin() + (static_cast<std::ptrdiff_t>(bytes.size()) - offset - length),
+                   bytes.rend() - offset);
+    offset = 0;
+    return reversed;
+}
+
 void ByteStream::WriteValue(std::int16_t v, std::span<std::uint8_t> b, int offset, Endian e) {
     EncodeAt(v, b, offset, e);
 }

@@ -96,6 +96,13 @@ public:
     static std::int64_t ReadInt64(std::span<const std::uint8_t> bytes, int offset, Endian endian);
     static float ReadFloat(std::span<const std::uint8_t> bytes, int offset, Endian endian);
     static double ReadDouble(std::span<const std::uint8_t> bytes, int offset, Endian endian);
+    /// The `length` bytes of one value at `offset`, in machine order. When `endian` is the
+    /// machine's order they are the source as it is (a copy of all of it) and `offset` is left
+    /// alone; otherwise a new array of just those bytes, reversed, and `offset` becomes 0. The
+    /// value starts at `offset` of the result. Throws `ArgumentRange` for a negative offset or
+    /// length and `Argument` naming "offset" when the value runs past the end of `bytes`.
+    static Bytes GetValueBytes(std::span<const std::uint8_t> bytes, int& offset, int length,
+                               Endian endian);
     static void WriteValue(std::int16_t value, std::span<std::uint8_t> bytes, int offset,
                            Endian endian = Endian::LittleEndian);
     static void WriteValue(std::int32_t value, std::span<std::uint8_t> bytes, int offset,

@@ -43,6 +43,17 @@ Span Range(Span buffer, int index, int length) {
     return buffer.subspan(static_cast<std::size_t>(index), static_cast<std::size_t>(length));
 }
 
+// The length of a whole array as the ranged calls take it; an array they cannot address is
+// refused rather than cut short.
+int WholeLength(Span buffer) {
+    if (buffer.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Orrin::Throw(Orrin::ErrorKind::Overflow,
+                     fmt::format("an array of {} bytes is too large to compress in one call",
+                                 buffer.size()));
+    }
+    return static_cast<int>(buffer.size());
+}
+
 bool Known(Compression::Algorithm algorithm) {
     return algorithm == Compression::Algorithm::GZIP || algorithm == Compression::Algorithm::LZMA ||
            algorithm == Compression::Algorithm::ZLIB;
@@ -221,10 +232,10 @@ Bytes LzmaUncompress(Span input) {
 }  // namespace
 
 Bytes Compression::Compress(Span buffer, Algorithm algorithm) {
-    return Compress(
-        buffer, 0,
-        static_cast<int>(std::min<std::size_t>(buffer.size(), std::numeric_limits<int>::max())),
-        algorithm);
+    if (!Known(algorithm)) {
+        return Bytes(buffer.begin(), buffer.end());
+    }
+    return Compress(buffer, 0, WholeLength(buffer), algorithm);
 }
 
 Bytes Compression::Compress(Span buffer, int index, int length, Algorithm algorithm) {
@@ -243,10 +254,10 @@ Bytes Compression::Compress(Span buffer, int index, int length, Algorithm algori
 }
 
 Bytes Compression::Uncompress(Span buffer, Algorithm algorithm) {
-    return Uncompress(
-        buffer, 0,
-        static_cast<int>(std::min<std::size_t>(buffer.size(), std::numeric_limits<int>::max())),
-        algorithm);
+    if (!Known(algorithm)) {
+        return Bytes(buffer.begin(), buffer.end());
+    }
+    return Uncompress(buffer, 0, WholeLength(buffer), algorithm);
 }
 
 Bytes Compression::Uncompress(Span buffer, int index, int length, Algorithm algorithm) {

@@ -24,7 +24,7 @@ public:
 
     /// An algorithm value outside the three returns a copy of the whole `buffer`, whatever the
     /// range. A negative `index` or `length` throws `ArgumentRange`; a range past the end of
-    /// `buffer` throws `Argument`.
+    /// `buffer` throws `Argument`. A whole array of more than 2^31 - 1 bytes throws `Overflow`.
     static Bytes Compress(std::span<const std::uint8_t> buffer,
                           Algorithm algorithm = Algorithm::GZIP);
     static Bytes Compress(std::span<const std::uint8_t> buffer, int index, int length,

@@ -49,20 +49,20 @@ void CreateParent(const fs::path& path) {
     }
 }
 
-void WriteAll(int fd, const fs::path& path, const char* data, std::size_t size) {
+/// Writes every byte; the error number of a failed write, or 0.
+int WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t written = ::write(fd, data, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            int error = errno;
-            ::close(fd);
-            ThrowIO(path, error);
+            return errno;
         }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
+    return 0;
 }
 
 // Written beside the target, flushed to the disk, then renamed over it: readers and a crash
@@ -76,14 +76,21 @@ void ReplaceFile(const fs::path& path, const char* data, std::size_t size) {
     if (fd < 0) {
         ThrowIO(path, errno);
     }
-    WriteAll(fd, temporary, data, size);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int error = errno;
+    if (int error = WriteAll(fd, data, size); error != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        ThrowIO(path, error);
+    }
+    int error = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlink(temporary.c_str());
         ThrowIO(path, error);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        int error = errno;
+        error = errno;
         ::unlink(temporary.c_str());
         ThrowIO(path, error);
     }
@@ -150,7 +157,10 @@ void FileHelper::AppendText(const fs::path& path, std::string_view content) {
     if (fd < 0) {
         ThrowIO(path, errno);
     }
-    WriteAll(fd, path, content.data(), content.size());
+    if (int error = WriteAll(fd, content.data(), content.size()); error != 0) {
+        ::close(fd);
+        ThrowIO(path, error);
+    }
     if (::close(fd) != 0) {
         ThrowIO(path, errno);
     }

@@ -138,11 +138,14 @@ void RecordUtil::Save() {
         if (it == state.records.end()) {
             continue;
         }
-        state.readDirty.Add(key);
         try {
             FileHelper::WriteString(FileOf(key), it->second.value_or(""));
+            state.readDirty.Add(key);
         } catch (const Orrin::Error& error) {
+            // The file still holds the old value or none: keep the new one in memory and
+            // write it again at the next save instead of reading the file back over it.
             Orrin::Log::Error(error.message());
+            state.recordDirty.Add(key);
         }
     }
 }

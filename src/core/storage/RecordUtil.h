@@ -6,7 +6,8 @@
 // A key may name a sub-folder ("bag/slot1"), which the start-up scan does not load; a key that
 // would leave the record folder throws an `Argument` error. Between changes to one key the
 // later one wins at `Save`. File failures in `Get` and `Save` are logged as errors and the
-// operation goes on. Main thread only.
+// operation goes on; a value that could not be written stays in memory and is written at the
+// next `Save`. Main thread only.
 #include <filesystem>
 #include <optional>
 #include <string>

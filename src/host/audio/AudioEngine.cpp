@@ -7,6 +7,7 @@
 #include "host/platform/Log.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 namespace Orrin {
@@ -87,7 +88,11 @@ AudioResult AudioEngine::AddBasePath(std::string path) {
     if (path.empty()) {
         return AudioResult::InvalidParameter;
     }
-    m_state->basePaths.push_back(std::move(path));
+    // A restart adds its folders again; the search order stays that of the first addition.
+    if (std::find(m_state->basePaths.begin(), m_state->basePaths.end(), path) ==
+        m_state->basePaths.end()) {
+        m_state->basePaths.push_back(std::move(path));
+    }
     return AudioResult::Success;
 }
 

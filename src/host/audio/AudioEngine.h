@@ -56,7 +56,7 @@ public:
 
     // Banks.
     /// `InvalidParameter` for an empty path, else `Success`; a folder that does not exist yet
-    /// is kept, since downloads may create it.
+    /// is kept, since downloads may create it. A folder already listed keeps its place.
     AudioResult AddBasePath(std::string path);
     const std::vector<std::string>& basePaths() const;
     /// The settings' base path, where the packaged banks are.

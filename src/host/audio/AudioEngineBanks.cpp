@@ -6,8 +6,11 @@
 #include "host/platform/Log.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 namespace Orrin {
 
@@ -115,6 +118,7 @@ AudioResult AudioEngine::LoadBank(std::string_view name, std::uint32_t& bankId,
     }
     bank->folder = found.parent_path().string();
     bank->id = BankId(key);
+    bank->order = ++m_state->banksLoaded;
 
     // Decode first and charge the pool with what stays in memory: the samples and the tables.
     std::vector<DecodedAudio> decoded(bank->data.media.size());
@@ -178,7 +182,31 @@ AudioResult AudioEngine::UnloadBank(std::string_view name) {
     // Its sounds stop before its buffers go: a playing buffer cannot be freed.
     std::erase_if(m_state->voices,
                   [&](const std::unique_ptr<VoiceState>& voice) { return voice->bank == bank; });
-    std::erase_if(m_state->events, [&](const auto& entry) { return entry.second.bank == bank; });
+    std::unordered_set<std::string> orphaned;
+    for (auto event = m_state->events.begin(); event != m_state->events.end();) {
+        if (event->second.bank == bank) {
+            orphaned.insert(event->first);
+            event = m_state->events.erase(event);
+        } else {
+            ++event;
+        }
+    }
+    // An event that another loaded bank also holds stays playable from the earliest of them.
+    if (!orphaned.empty()) {
+        std::vector<std::shared_ptr<LoadedBank>> others;
+        for (const auto& entry : m_state->banks) {
+            others.push_back(entry.second);
+        }
+        std::sort(others.begin(), others.end(),
+                  [](const auto& a, const auto& b) { return a->order < b->order; });
+        for (const std::shared_ptr<LoadedBank>& other : others) {
+            for (const SoundEventData& event : other->data.events) {
+                if (orphaned.contains(event.name)) {
+                    m_state->events.try_emplace(event.name, State::EventRef{other, &event});
+                }
+            }
+        }
+    }
     AudioMixer& mixer = AudioMixer::Current();
     for (LoadedMedia& media : bank->media) {
         mixer.FreeBuffer(media.buffer, media.generation);

@@ -36,7 +36,8 @@ struct LoadedBank {
     std::string folder;  // where streamed media are
     std::uint32_t id = 0;
     std::vector<LoadedMedia> media;
-    std::size_t charge = 0;  // bytes of the default pool
+    std::size_t charge = 0;   // bytes of the default pool
+    std::uint64_t order = 0;  // banks loaded earlier own the events they share with later ones
 };
 
 struct GameObjectState {
@@ -88,6 +89,7 @@ struct AudioEngine::State {
         const SoundEventData* event = nullptr;
     };
     TextMap<EventRef> events;
+    std::uint64_t banksLoaded = 0;
     TextMap<bool> toldMissingEvent;
     std::size_t poolUsed = 0;
 

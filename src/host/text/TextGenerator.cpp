@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Orrin {
 
@@ -46,7 +47,7 @@ struct LaidLine {
     float ascent = 0;
 };
 
-// Shared by every generator of the host's one thread, so that steady layouts allocate nothing.
+// Shared by the generators of the host's one thread, so that steady layouts allocate nothing.
 struct Scratch {
     std::vector<CharacterStyle> styles;
     std::vector<Unit> units;
@@ -57,10 +58,34 @@ struct Scratch {
     std::vector<LaidLine> lines;
 };
 
-Scratch& TheScratch() {
-    thread_local Scratch scratch;
-    return scratch;
-}
+// A layout can run inside another: asking for glyphs may grow the atlas, and a label told of
+// that lays itself out again at once. Each depth of layout therefore has a scratch of its own.
+class ScratchLease {
+public:
+    ScratchLease() {
+        Levels& levels = TheLevels();
+        if (levels.depth == levels.scratches.size()) {
+            levels.scratches.push_back(std::make_unique<Scratch>());
+        }
+        m_scratch = levels.scratches[levels.depth++].get();
+    }
+    ~ScratchLease() { --TheLevels().depth; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+
+    Scratch& scratch() { return *m_scratch; }
+
+private:
+    struct Levels {
+        std::vector<std::unique_ptr<Scratch>> scratches;
+        std::size_t depth = 0;
+    };
+    static Levels& TheLevels() {
+        thread_local Levels levels;
+        return levels;
+    }
+    Scratch* m_scratch;
+};
 
 }  // namespace
 
@@ -125,7 +150,8 @@ float TextGenerator::GetPreferredHeight(std::string_view text,
 
 bool TextGenerator::Layout(const TextGenerationSettings& settings, int size, bool build) {
     Font& font = *settings.font;
-    Scratch& scratch = TheScratch();
+    ScratchLease lease;
+    Scratch& scratch = lease.scratch();
     const std::u16string& text = m_text;
     const std::size_t n = text.size();
     float scale = settings.scaleFactor > 0 ? settings.scaleFactor : 1.0f;

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "core/assets/Assets.h"
 #include "core/framework/DorvaHelper.h"
 #include "host/audio/AudioEngine.h"
 #include "host/audio/AudioEngineListener.h"
@@ -15,11 +16,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <unordered_set>
 
 namespace Dorva {
@@ -59,29 +57,24 @@ bool Listed(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-std::shared_ptr<const SoundBanksInfoAsset> ReadIndexFile(const std::string& path) {
-    for (const std::string& root : {DorvaHelper::assetsPath(), DorvaHelper::staticAssetsPath()}) {
-        std::filesystem::path file = std::filesystem::path(root) / path;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            continue;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            return std::make_shared<SoundBanksInfoAsset>(
-                SoundBanksInfoAsset::FromJson(text.str(), file.string()));
-        } catch (const Orrin::Error& error) {
-            Orrin::Log::Error(error.what());
-            return nullptr;
-        }
+// The index as the catalogue stores it: the packaged copy, or the one a download replaced.
+std::shared_ptr<const SoundBanksInfoAsset> ReadCataloguedIndex(const std::string& path) {
+    std::optional<Bytes> bytes = Assets::LoadBytes(path);
+    if (!bytes) {
+        return nullptr;
     }
-    return nullptr;
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    try {
+        return std::make_shared<SoundBanksInfoAsset>(SoundBanksInfoAsset::FromJson(text, path));
+    } catch (const Orrin::Error& error) {
+        Orrin::Log::Error(error.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<const SoundBanksInfoAsset> LoadIndex() {
     const SoundMgr::IndexSource& source = State().indexSource;
-    return source ? source(SoundMgr::IndexPath) : ReadIndexFile(SoundMgr::IndexPath);
+    return source ? source(SoundMgr::IndexPath) : ReadCataloguedIndex(SoundMgr::IndexPath);
 }
 
 Orrin::SceneObject& KeptObject(const char* name) {

@@ -35,8 +35,8 @@ public:
     static constexpr const char* IndexPath = "Audio/SoundBanksInfo.asset";
 
     /// Finds the bank index by its catalogue path; null when there is none. The default reads
-    /// the JSON file at that path under the downloaded assets, else under the packaged ones, and
-    /// logs an index it cannot read.
+    /// the catalogue's file of that path (the packaged index, or the one an update delivered)
+    /// and logs an index it cannot read.
     using IndexSource =
         std::function<std::shared_ptr<const SoundBanksInfoAsset>(const std::string&)>;
     static void SetIndexSource(IndexSource source);

@@ -155,6 +155,12 @@ Orrin::Vector2 ResolutionManager::GetTargetResolution(std::int32_t level) const 
 }
 
 void ResolutionManager::setResolution(std::int32_t width, std::int32_t height) {
+    // No screen or render texture can take such a size; a script's slip must not stop the game.
+    if (width <= 0 || height <= 0) {
+        Orrin::Log::Warning(fmt::format(
+            "setResolution({}, {}) ignored: a render size must be positive", width, height));
+        return;
+    }
     if (width != Orrin::Screen::width() || height != Orrin::Screen::height()) {
         Orrin::Screen::SetResolution(width, height, Orrin::Screen::fullScreen());
     }

@@ -70,8 +70,8 @@ public:
     Orrin::Vector2 GetTargetResolution(std::int32_t level) const;
 
     /// Sets the screen's render size when it differs from the current one, records it, and
-    /// raises the change callback in every case. Throws `ArgumentRange` for a size that is not
-    /// positive, before anything changed.
+    /// raises the change callback in every case. A size that is not positive is logged as a
+    /// warning and changes nothing, the callback included.
     void setResolution(std::int32_t width, std::int32_t height);
 
     GPUTYPE getGPUVendor() const;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -161,6 +162,23 @@ TEST(ByteStreamTest, StaticReadsAndWritesOnAnyArray) {
     EXPECT_EQ(ByteStream::ReadInt8(bytes, 1), -2);
     EXPECT_THROW(ByteStream::ReadInt64(bytes, 3, Endian::LittleEndian), Orrin::Error);
     EXPECT_THROW(ByteStream::ReadInt32(bytes, -1, Endian::LittleEndian), Orrin::Error);
+
+    // The bytes of one value in machine order: the source as it is, or the value reversed.
+    const Bytes source{9, 1, 2, 3, 4, 9};
+    constexpr Endian machine =
+        std::endian::native == std::endian::little ? Endian::LittleEndian : Endian::BigEndian;
+    constexpr Endian other =
+        machine == Endian::LittleEndian ? Endian::BigEndian : Endian::LittleEndian;
+    int offset = 1;
+    EXPECT_EQ(ByteStream::GetValueBytes(source, offset, 4, machine), source);
+    EXPECT_EQ(offset, 1);
+    EXPECT_EQ(ByteStream::GetValueBytes(source, offset, 4, other), (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(offset, 0);
+    for (int bad : {-1, 3}) {
+        offset = bad;
+        EXPECT_THROW(ByteStream::GetValueBytes(source, offset, 4, other), Orrin::Error);
+        EXPECT_EQ(offset, bad);
+    }
 }
 
 TEST(ByteStreamTest, QueueKeepsItsBacklogWithoutRecopyingIt) {

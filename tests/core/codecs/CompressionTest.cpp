@@ -2,6 +2,7 @@
 #include "core/codecs/Compression.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,21 @@ TEST(CompressionTest, RangesAndUnknownAlgorithms) {
     EXPECT_EQ(kindOf([&] { Compression::Compress(data, -1, 5); }), Orrin::ErrorKind::ArgumentRange);
     EXPECT_EQ(kindOf([&] { Compression::Compress(data, 0, -5); }), Orrin::ErrorKind::ArgumentRange);
     EXPECT_EQ(kindOf([&] { Compression::Uncompress(data, 2990, 11); }), Orrin::ErrorKind::Argument);
+
+    // A whole array past what a length can say is refused, not cut short. The pages are reserved
+    // and never touched.
+    const std::size_t huge = std::size_t(std::numeric_limits<int>::max()) + 1;
+    void* pages =
+        ::mmap(nullptr, huge, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    std::span<const std::uint8_t> tooLong(static_cast<const std::uint8_t*>(pages), huge);
+    for (Algorithm algorithm : All) {
+        EXPECT_EQ(kindOf([&] { Compression::Compress(tooLong, algorithm); }),
+                  Orrin::ErrorKind::Overflow);
+        EXPECT_EQ(kindOf([&] { Compression::Uncompress(tooLong, algorithm); }),
+                  Orrin::ErrorKind::Overflow);
+    }
+    ::munmap(pages, huge);
 }
 
 TEST(CompressionTest, CorruptOrTruncatedDataFails) {

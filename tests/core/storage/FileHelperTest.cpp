@@ -1,6 +1,10 @@
 #include "core/storage/FileHelper.h"
 
 #include "StorageFixture.h"
+#include "base/Error.h"
+
+#include <signal.h>
+#include <sys/resource.h>
 
 using namespace Dorva;
 namespace fs = std::filesystem;
@@ -37,4 +41,23 @@ TEST_F(FileHelperTest, WritesMakeTheirFoldersAndCarryNoByteOrderMark) {
     // Nothing but the file itself is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(text.parent_path()), fs::directory_iterator()),
               1);
+}
+
+TEST_F(FileHelperTest, AFailedWriteKeepsTheOldFileAndLeavesNothingBeside) {
+    fs::path file = folder / "save.txt";
+    FileHelper::WriteString(file, "old");
+    // A file size limit makes the write itself fail part of the way through.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(FileHelper::WriteString(file, std::string(10000, 'n')), Orrin::Error);
+    EXPECT_THROW(FileHelper::AppendText(file, std::string(10000, 'n')), Orrin::Error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(Slurp(file).substr(0, 3), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }

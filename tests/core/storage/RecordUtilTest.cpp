@@ -113,3 +113,22 @@ TEST_F(RecordUtilTest, AKillDuringSaveLeavesTheOldValueOrTheNew) {
     std::string value = RecordUtil::Get("big").value_or("");
     EXPECT_TRUE(value == oldValue || value == newValue);
 }
+
+TEST_F(RecordUtilTest, AFailedWriteKeepsTheNewValueAndRetriesAtTheNextSave) {
+    RecordUtil::Set("k", "old");
+    RecordUtil::Save();
+    RecordUtil::Set("k", "new");
+    // A folder in the file's place makes the replacing rename fail.
+    fs::remove(folder / "Record" / "k.record");
+    fs::create_directories(folder / "Record" / "k.record" / "blocker");
+    int errors = Orrin::Log::errorCount();
+    RecordUtil::Save();
+    EXPECT_EQ(Orrin::Log::errorCount(), errors + 1);
+    EXPECT_EQ(RecordUtil::Get("k"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Record"), fs::directory_iterator()),
+              1);
+
+    fs::remove_all(folder / "Record" / "k.record");
+    RecordUtil::Save();
+    EXPECT_EQ(Slurp(folder / "Record" / "k.record"), "new");
+}

@@ -171,6 +171,21 @@ TEST_F(AudioEngineTest, LoadedBankAnswersAlreadyLoadedWithoutTheDisk) {
     EXPECT_GT(Measure(Listen(2)).both(), 0.05);
 }
 
+TEST_F(AudioEngineTest, AnEventTwoBanksShareOutlivesTheUnloadingOfTheFirst) {
+    WriteBank(R"({"name": "Extra", "media": {"tone": "tone.wav"},
+                  "events": {"Play_Loop": [{"play": "tone", "loop": true, "spatial": false}]}})",
+              {{"tone.wav", SineWav(440, 0.5f)}});
+    ASSERT_EQ(Load("Extra"), AudioResult::Success);
+    ASSERT_EQ(engine().UnloadBank("Combat"), AudioResult::Success);
+    auto& object = *new SceneObject("object");
+    EXPECT_NE(engine().PostEvent("Play_Loop", &object), 0u);
+    EXPECT_GT(Measure(Listen(2)).both(), 0.05);
+    // Once no loaded bank holds it, the event is gone.
+    ASSERT_EQ(engine().UnloadBank("Extra"), AudioResult::Success);
+    EXPECT_EQ(engine().PostEvent("Play_Loop", &object), 0u);
+    ExpectLogged("Play_Loop is in no loaded bank");
+}
+
 TEST_F(AudioEngineTest, HeadlessMixesInStepWithTheFrames) {
     mixer().TakeSamples();
     Frames(30);
@@ -201,6 +216,12 @@ TEST_F(AudioEngineTest, RestartsAfterShutdown) {
     EXPECT_EQ(Load("Combat"), AudioResult::Success);
     engine().PostEvent("Play_Loop", &object);
     EXPECT_GT(Measure(Listen(2)).both(), 0.05);
+
+    // Folders added again keep one place each, in the order of their first addition.
+    engine().AddBasePath("/elsewhere");
+    engine().AddBasePath(folder().string());
+    engine().AddBasePath("/elsewhere");
+    EXPECT_EQ(engine().basePaths(), (std::vector<std::string>{folder().string(), "/elsewhere"}));
 }
 
 }  // namespace

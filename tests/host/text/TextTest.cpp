@@ -224,6 +224,30 @@ TEST_F(TextTest, AGrownAtlasNotifiesAndKeepsCornersRight) {
     Font::textureRebuilt().Remove(listener);
 }
 
+TEST_F(TextTest, ALayoutStartedInsideAnotherLeavesBothTheirOwnText) {
+    // A label told that the atlas grew lays itself out again at once, inside the layout that
+    // grew it.
+    TextGenerator inner;
+    FontTextureRebuilt listener([&](Font&) { inner.Populate("AB", Settings(400, 100, 48)); });
+    Font::textureRebuilt().Add(listener);
+    std::string many;
+    for (char32_t c = U'一'; c < U'一' + 400; ++c) {
+        Utf::Append(many, c);
+    }
+    font->RequestCharactersInTexture("A", 48);
+    generator.Populate(many, Settings(4000, 4000, 48));
+    Font::textureRebuilt().Remove(listener);
+    ASSERT_GT(inner.vertexCount(), 0);
+
+    TextGenerator alone;
+    alone.Populate(many, Settings(4000, 4000, 48));
+    ASSERT_EQ(generator.vertexCount(), alone.vertexCount());
+    for (int i = 0; i < alone.vertexCount(); ++i) {
+        ASSERT_EQ(generator.verts()[i].position, alone.verts()[i].position) << i;
+        ASSERT_EQ(generator.verts()[i].uv0, alone.verts()[i].uv0) << i;
+    }
+}
+
 TEST(HtmlColorTest, ReadsHexAndNames) {
     struct Case {
         const char* text;

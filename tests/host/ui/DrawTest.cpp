@@ -4,6 +4,7 @@
 #include "host/object/SceneObject.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture2D.h"
+#include "host/text/TextGenerator.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
@@ -11,6 +12,8 @@
 #include "host/ui/RawImage.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/Text.h"
+
+#include "base/text/Utf.h"
 
 using namespace Orrin;
 
@@ -112,6 +115,37 @@ TEST_F(DrawTest, TextGlyphsAreDrawnInTheLabelsColour) {
     EXPECT_GT(lit, 300);
     EXPECT_GT(litRight, 100) << "the Chinese glyphs come from the fallback font";
     EXPECT_TRUE(Near(Pixel(5, 5), kBlack));
+}
+
+TEST_F(DrawTest, LabelsWhoseGlyphsGrowTheAtlasEachKeepTheirOwnGlyphs) {
+    // Laid out in one pass: the later labels' glyphs grow the atlas while they are being laid
+    // out, which tells every label of the font to lay out again there and then.
+    SceneObject& root = MakeCanvas();
+    std::vector<Text*> labels;
+    for (int i = 0; i < 3; ++i) {
+        std::string text = i == 0 ? "AB" : "";
+        for (int k = 0; k < (i == 0 ? 0 : 300 / i); ++k) {
+            Utf::Append(text, U'一' + 300 * i + k);
+        }
+        auto& made = Child(root, "Label", {0, 60.0f * i}, {4000, 60}).AddComponent<Text>();
+        made.setFontSize(48);
+        made.setHorizontalOverflow(HorizontalWrapMode::Overflow);
+        made.setText(text);
+        labels.push_back(&made);
+    }
+    Frames(1);
+    // Each shows its own text: its mesh is what laying it out alone makes now.
+    for (Text* label : labels) {
+        SCOPED_TRACE(label->text());
+        TextGenerator alone;
+        alone.Populate(label->text(),
+                       label->GetGenerationSettings(RectOf(label->sceneObject()).rect().size()));
+        const auto& mesh = label->meshVertices();
+        ASSERT_EQ(mesh.size() + 4, alone.verts().size());
+        for (std::size_t v = 0; v < mesh.size(); ++v) {
+            ASSERT_EQ(mesh[v].uv0, alone.verts()[v].uv0) << v;
+        }
+    }
 }
 
 TEST_F(DrawTest, SlicedImagesKeepTheirCornersAndFilledImagesShowTheirPart) {

@@ -161,3 +161,35 @@ TEST_F(WebRequestTest, CallbackMaySendTheNextRequest) {
     RunUntilDone(second);
     EXPECT_EQ(second->responseCode(), 200);
 }
+
+TEST_F(WebRequestTest, ASlowSteadyDownloadOutlivesItsTimeout) {
+    // Ten pieces a quarter second apart: two and a half seconds in all, never a second silent.
+    constexpr int pieces = 10;
+    Testing::LoopbackServer server([](int socket) {
+        HttpRequestSeen seen;
+        if (!Testing::LoopbackServer::ReadRequest(socket, seen)) {
+            return;
+        }
+        std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(pieces * 4) +
+                           "\r\nConnection: close\r\n\r\n";
+        Testing::LoopbackServer::SendAll(socket, head);
+        for (int i = 0; i < pieces; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (!Testing::LoopbackServer::SendAll(socket, "part")) {
+                return;
+            }
+        }
+    });
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(server.port()) + "/big");
+    request->setTimeout(1);
+    request->Send();
+    RunUntilDone(request, 10);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->responseCode(), 200);
+    std::string expected;
+    for (int i = 0; i < pieces; ++i) {
+        expected += "part";
+    }
+    EXPECT_EQ(request->text(), expected);
+}

@@ -1,7 +1,6 @@
 #pragma once
 // A host whose application folders are a scratch folder, with banks written there at run time
-// where the sound manager looks for them, and the bank index beside the downloaded assets.
-#include "core/framework/DorvaHelper.h"
+// where the sound manager looks for them, and the bank index handed to the manager.
 #include "host/audio/AudioTestKit.h"
 #include "host/platform/Application.h"
 #include "presentation/audio/SoundBanksInfoAsset.h"
@@ -9,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Orrin::Testing {
@@ -43,13 +43,10 @@ protected:
             m_index.AddBankInfo(build.name, build.events, {});
         }
     }
-    /// Stores the index where the manager reads it.
+    /// Hands the index as it stands to the manager, in place of the catalogue's copy.
     void WriteIndex() {
-        std::filesystem::path file =
-            std::filesystem::path(Dorva::DorvaHelper::assetsPath()) / Dorva::SoundMgr::IndexPath;
-        std::filesystem::create_directories(file.parent_path());
-        std::string text = m_index.ToJson();
-        WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+        auto index = std::make_shared<const Dorva::SoundBanksInfoAsset>(m_index);
+        Dorva::SoundMgr::SetIndexSource([index](const std::string&) { return index; });
     }
     static void WriteFile(const std::filesystem::path& path,
                           const std::vector<std::uint8_t>& bytes) {

@@ -147,7 +147,11 @@ TEST_F(ResolutionManagerTest, ApplyingASizeRecordsItAndAlwaysTellsTheListeners) 
     // The native size was measured once.
     EXPECT_EQ(manager.GetWidth(), 1334);
 
-    EXPECT_THROW(manager.setResolution(0, 600), Error);
+    for (auto [w, h] : {std::pair{0, 600}, std::pair{800, -1}}) {
+        manager.setResolution(w, h);
+        ExpectLogged("a render size must be positive");
+    }
+    EXPECT_EQ(Screen::width(), 1067);
     EXPECT_EQ(manager.GetCurResolution(), Vector2(1067, 600));
     EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1334, 750}, {1067, 600}}));
 }
