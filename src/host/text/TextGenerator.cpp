@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Orrin {
 
@@ -47,6 +48,9 @@ struct LaidLine {
 };
 
 // Shared by every generator of the host's one thread, so that steady layouts allocate nothing.
+// A layout can start inside another: a glyph request that grows or empties the atlas makes
+// other labels lay out again at once. Each depth has a scratch of its own, so the outer layout
+// never reads the inner one's characters.
 struct Scratch {
     std::vector<CharacterStyle> styles;
     std::vector<Unit> units;
@@ -57,10 +61,27 @@ struct Scratch {
     std::vector<LaidLine> lines;
 };
 
-Scratch& TheScratch() {
-    thread_local Scratch scratch;
-    return scratch;
-}
+class ScratchLease {
+public:
+    ScratchLease() {
+        if (s_depth == s_pool.size()) {
+            s_pool.push_back(std::make_unique<Scratch>());
+        }
+        m_scratch = s_pool[s_depth++].get();
+    }
+    ~ScratchLease() { --s_depth; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& get() const { return *m_scratch; }
+
+private:
+    static thread_local std::vector<std::unique_ptr<Scratch>> s_pool;
+    static thread_local std::size_t s_depth;
+    Scratch* m_scratch = nullptr;
+};
+
+thread_local std::vector<std::unique_ptr<Scratch>> ScratchLease::s_pool;
+thread_local std::size_t ScratchLease::s_depth = 0;
 
 }  // namespace
 
@@ -125,7 +146,8 @@ float TextGenerator::GetPreferredHeight(std::string_view text,
 
 bool TextGenerator::Layout(const TextGenerationSettings& settings, int size, bool build) {
     Font& font = *settings.font;
-    Scratch& scratch = TheScratch();
+    const ScratchLease lease;
+    Scratch& scratch = lease.get();
     const std::u16string& text = m_text;
     const std::size_t n = text.size();
     float scale = settings.scaleFactor > 0 ? settings.scaleFactor : 1.0f;
