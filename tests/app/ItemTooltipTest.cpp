@@ -20,6 +20,7 @@ std::string SampleFile(const std::string& path) {
 class ItemTooltipTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/ItemTooltip.lua", SampleFile("Lua/Sample/ItemTooltip.lua"));
         SetEntry(R"(
             tip = require('Sample.ItemTooltip').Open()
@@ -63,7 +64,7 @@ TEST_F(ItemTooltipTest, TwoLinesWithAnEllipsisAndATappableName) {
     EXPECT_EQ(last.substr(last.size() - 3), "...");
     EXPECT_EQ(Eval("icons"), "sword,gem(Clone)");
     EXPECT_EQ(Eval("tip.name.text"),
-              "<color=#FFC84C>北门之剑 Sword of the North Gate</color> <u=#7FC8FF>传说</u>");
+              "<color=#FFC84C>北门之剑 North Gate</color>  <u=#7FC8FF>传说 Legendary</u>");
 
     Lua("item = FindPiece('北门之剑'); x, y = Middle(item)");
     ASSERT_EQ(Eval("item ~= nil"), "true");

@@ -21,12 +21,13 @@ std::string SampleFile(const std::string& path) {
 class LanguageScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
-        for (const char* file : {"Lua/Sample/LanguageScreen.lua", "Lua/Data/Local/zh-CN.lua",
-                                 "Lua/Data/Local/zh-TW.lua", "Lua/Data/Local/en.lua",
-                                 "Assets/ResourcesAB/UI/LanguagePanel.prefab",
-                                 "Assets/ResourcesAB/UI/Picture/FontImage/banner.png",
-                                 "Assets/ResourcesAB/UI/Picture/FontImage_en/banner.png",
-                                 "Assets/ResourcesAB/UI/Picture/FontImage_zh-TW/banner.png"}) {
+        for (const char* file :
+             {"Lua/Sample/Kit.lua", "Lua/Sample/LanguageScreen.lua", "Lua/Data/Local/zh-CN.lua",
+              "Lua/Data/Local/zh-TW.lua", "Lua/Data/Local/en.lua",
+              "Assets/ResourcesAB/UI/LanguagePanel.prefab",
+              "Assets/ResourcesAB/UI/Picture/FontImage/banner.png",
+              "Assets/ResourcesAB/UI/Picture/FontImage_en/banner.png",
+              "Assets/ResourcesAB/UI/Picture/FontImage_zh-TW/banner.png"}) {
             AddFile(file, SampleFile(file));
         }
         SetEntry(R"(

@@ -2,8 +2,8 @@
 -- and styled words that wraps at the panel's width and is cut at two lines with an ellipsis.
 -- The item's name in the body is a clickable piece: a tap on it names the item in the status
 -- line, a tap beside it does nothing.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local ItemTooltip = {}
 
@@ -13,17 +13,6 @@ local kGold = Orrin.Color(0.98, 0.78, 0.3, 1)
 local kLink = Orrin.Color(0.5, 0.78, 1, 1)
 local kDim = Orrin.Color(0.62, 0.64, 0.72, 1)
 
-local function Node(parent, name, size)
-    local object = Orrin.SceneObject(name)
-    object.layer = parent.layer
-    local rect = object:AddComponent(Orrin.RectTransform)
-    rect:SetParent(parent.transform, false)
-    if size then
-        rect:SetSizeDelta(size.x, size.y)
-    end
-    return object, rect
-end
-
 -- Pinned to the panel's top left, `y` units down.
 local function Place(rect, y, width, height)
     rect.anchorMin = Orrin.Vector2(0, 1)
@@ -31,15 +20,6 @@ local function Place(rect, y, width, height)
     rect.pivot = Orrin.Vector2(0, 1)
     rect:SetAnchoredPosition(16, -y)
     rect:SetSizeDelta(width, height)
-end
-
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
 end
 
 -- A small icon drawn at run time: `inside(dx, dy)` says which pixels take the colour.
@@ -57,7 +37,7 @@ local function IconSprite(color, inside)
 end
 
 local function TextStyle(cache, name, size, color)
-    local object, rect = Node(cache, name, Orrin.Vector2(10, 10))
+    local object, rect = Kit.Node(cache, name, Orrin.Vector2(10, 10))
     local label = object:AddComponent(UI.Text)
     label.fontSize = size
     label.color = color
@@ -66,7 +46,7 @@ local function TextStyle(cache, name, size, color)
 end
 
 local function IconStyle(cache, name, sprite)
-    local object, rect = Node(cache, name, Orrin.Vector2(22, 22))
+    local object, rect = Kit.Node(cache, name, Orrin.Vector2(22, 22))
     local image = object:AddComponent(UI.Image)
     image.sprite = sprite
     image.raycastTarget = false
@@ -74,44 +54,30 @@ local function IconStyle(cache, name, sprite)
 end
 
 function ItemTooltip.Open()
-    EnsureEventSystem()
     local tip = {clicks = 0}
-    local root = Orrin.SceneObject("Item Tooltip")
-    root.layer = 5
-    root:AddComponent(Orrin.RectTransform)
-    local canvas = root:AddComponent(UI.Canvas)
-    canvas.renderMode = Orrin.RenderMode.ScreenSpaceOverlay
-    canvas.sortingOrder = 4
-    local scaler = root:AddComponent(UI.CanvasScaler)
-    scaler.uiScaleMode = UI.CanvasScaler.ScaleMode.ScaleWithScreenSize
-    scaler.referenceResolution = Orrin.Vector2(1280, 720)
-    scaler.matchWidthOrHeight = 1
-    root:AddComponent(UI.GraphicRaycaster)
+    local root = Kit.Canvas("Item Tooltip")
     tip.root = root
 
-    local panel, panelRect = Node(root, "Tooltip")
+    local panel, panelRect = Kit.Node(root, "Tooltip")
     panel:AddComponent(UI.Image).color = kPanel
-    panelRect.anchorMin = Orrin.Vector2(1, 1)
-    panelRect.anchorMax = Orrin.Vector2(1, 1)
-    panelRect.pivot = Orrin.Vector2(1, 1)
-    panelRect:SetAnchoredPosition(-24, -290)
+    panelRect:SetAnchoredPosition(0, 40)
     panelRect:SetSizeDelta(420, 150)
 
     -- The name line: a tagged label, its rarity underlined.
-    local nameObject, nameRect = Node(panel, "Name")
+    local nameObject, nameRect = Kit.Node(panel, "Name")
     Place(nameRect, 10, 388, 30)
     tip.name = nameObject:AddComponent(Dorva.UIText)
-    tip.name.fontSize = 22
+    tip.name.fontSize = 20
     tip.name.color = kInk
     tip.name.raycastTarget = false
-    tip.name.text = "<color=#FFC84C>北门之剑 Sword of the North Gate</color> <u=#7FC8FF>传说</u>"
+    tip.name.text = "<color=#FFC84C>北门之剑 North Gate</color>  <u=#7FC8FF>传说 Legendary</u>"
 
     -- The body: icons and styled words, two lines at most, the rest cut with "...".
-    local bodyObject, bodyRect = Node(panel, "Body")
+    local bodyObject, bodyRect = Kit.Node(panel, "Body")
     Place(bodyRect, 46, 388, 0)
-    local cache = Node(bodyObject, "Cache")
+    local cache = Kit.Node(bodyObject, "Cache")
     cache:SetActive(false)
-    local content = Node(bodyObject, "Content")
+    local content = Kit.Node(bodyObject, "Content")
     local rich = bodyObject:AddComponent(Dorva.UIRichText)
     rich.cacheRectTransform = cache.transform
     rich.contentRectTransform = content.transform
@@ -141,7 +107,7 @@ function ItemTooltip.Open()
         .. " 镶嵌 two sockets of northern frost, once carried by the keeper of the gate"
     tip.rich = rich
 
-    local statusObject, statusRect = Node(panel, "Status")
+    local statusObject, statusRect = Kit.Node(panel, "Status")
     Place(statusRect, 112, 388, 26)
     tip.status = statusObject:AddComponent(UI.Text)
     tip.status.fontSize = 17

@@ -3,8 +3,8 @@
 -- details line kept hidden until then. A switch refreshes the open texts and font sizes at once
 -- and shows the banner of the new language; the hidden line catches up when it is shown, and
 -- the choice is stored, so the next start opens in it.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local LanguageScreen = {}
 
@@ -17,23 +17,6 @@ local kLanguages = {
 local kAccent = Orrin.Color(0.98, 0.62, 0.2, 1)
 local kDark = Orrin.Color(0.1, 0.08, 0.06, 1)
 
-local function Node(parent, name)
-    local object = Orrin.SceneObject(name)
-    object.layer = parent.layer
-    local rect = object:AddComponent(Orrin.RectTransform)
-    rect:SetParent(parent.transform, false)
-    return object, rect
-end
-
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
-end
-
 -- The persistent UI's canvas: the child "Canvas" of "DontDestroy", made when it is missing.
 -- The text refresh after a language switch walks this canvas.
 local function PersistentCanvas()
@@ -42,25 +25,15 @@ local function PersistentCanvas()
     if found then
         return found.sceneObject, false
     end
-    local canvas = Orrin.SceneObject("Canvas")
-    canvas.layer = 5
-    canvas:AddComponent(Orrin.RectTransform)
+    local canvas = Kit.Canvas("Canvas")
     if keep then
         canvas.transform:SetParent(keep.transform, false)
     end
-    local surface = canvas:AddComponent(UI.Canvas)
-    surface.renderMode = Orrin.RenderMode.ScreenSpaceOverlay
-    surface.sortingOrder = 5
-    local scaler = canvas:AddComponent(UI.CanvasScaler)
-    scaler.uiScaleMode = UI.CanvasScaler.ScaleMode.ScaleWithScreenSize
-    scaler.referenceResolution = Orrin.Vector2(1280, 720)
-    scaler.matchWidthOrHeight = 1
-    canvas:AddComponent(UI.GraphicRaycaster)
     return canvas, true
 end
 
 local function Button(parent, caption, x, width, onClick)
-    local object, rect = Node(parent, caption)
+    local object, rect = Kit.Node(parent, caption)
     rect.anchorMin = Orrin.Vector2(0, 0)
     rect.anchorMax = Orrin.Vector2(0, 0)
     rect.pivot = Orrin.Vector2(0, 0)
@@ -69,17 +42,7 @@ local function Button(parent, caption, x, width, onClick)
     object:AddComponent(UI.Image).color = kAccent
     local button = object:AddComponent(UI.Button)
     button.onClick:AddListener(onClick)
-    local labelObject, labelRect = Node(object, "Label")
-    labelRect.anchorMin = Orrin.Vector2(0, 0)
-    labelRect.anchorMax = Orrin.Vector2(1, 1)
-    labelRect.offsetMin = Orrin.Vector2(0, 0)
-    labelRect.offsetMax = Orrin.Vector2(0, 0)
-    local label = labelObject:AddComponent(UI.Text)
-    label.text = caption
-    label.fontSize = 18
-    label.color = kDark
-    label.alignment = Orrin.TextAnchor.MiddleCenter
-    label.raycastTarget = false
+    Kit.Label(object, caption, 18, kDark, Orrin.TextAnchor.MiddleCenter)
     return button
 end
 
@@ -97,7 +60,6 @@ function LanguageScreen.Switch(screen, file)
 end
 
 function LanguageScreen.Open()
-    EnsureEventSystem()
     -- The stored choice of an earlier run, or the base language on a first run; the art reads
     -- the language, so it is loaded before the panel wakes.
     if Orrin.Settings.HasKey("Language") then
