@@ -2,7 +2,8 @@
 // - a wrapped rich-text layout of 2,000 characters against one of 200 (linear is 10);
 // - a tagged label whose text has no tags against the plain label, each setting a new text and
 //   making its mesh;
-// - a frame with 1,000 tagged labels that did not change against one with 1,000 plain labels.
+// - a frame with 1,000 tagged labels that did not change against one with 1,000 plain labels;
+// - a bracket-code document of 20,000 tags against one of 2,000 (linear is 10).
 #include "base/Services.h"
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
@@ -13,12 +14,14 @@
 #include "host/text/Font.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
+#include "ui/widgets/text/BBDocument.h"
 #include "ui/widgets/text/UIRichText.h"
 #include "ui/widgets/text/UIText.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,26 @@ void BM_UnchangedLabelsFrame_Reference(benchmark::State& state) {
     Frames<Orrin::Text>(state, "Quest accept");
 }
 
+void BracketCode(benchmark::State& state, int tags) {
+    std::string text;
+    for (int i = 0; i < tags; ++i) {
+        text += i % 2 ? "[B]gold[/b] and " : "[color=Red]north gate[/COLOR] ";
+    }
+    const std::optional<std::string> input(text);
+    for (auto _ : state) {
+        Dorva::BBDocument document;
+        document.Load(input);
+        benchmark::DoNotOptimize(document.ChildNodes.size());
+    }
+}
+
+void BM_BracketCodeTags20000(benchmark::State& state) {
+    BracketCode(state, 20000);
+}
+void BM_BracketCodeTags20000_Reference(benchmark::State& state) {
+    BracketCode(state, 2000);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RichTextWrapped2000)->Unit(benchmark::kMicrosecond);
@@ -171,3 +194,5 @@ BENCHMARK(BM_UITextWithoutTags)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UITextWithoutTags_Reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabelsFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabelsFrame_Reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BracketCodeTags20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BracketCodeTags20000_Reference)->Unit(benchmark::kMicrosecond);

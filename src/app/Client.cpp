@@ -42,6 +42,7 @@
 #include "host/render/ScreenCapture.h"
 #include "host/render/Shader.h"
 #include "host/render/SortingLayer.h"
+#include "host/render/Texture2D.h"
 #include "host/scene/SceneTypes.h"
 #include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
@@ -93,6 +94,19 @@ namespace {
 
 /// Templates in bundles are their authored JSON text; references inside resolve through the
 /// bundle's lookup.
+/// Pictures in bundles are their PNG or JPEG files, decoded into a readable texture.
+void RegisterTextureReader() {
+    Orrin::AssetReaders::Register(
+        std::string(Orrin::Texture2D::StaticType().name()),
+        Orrin::AssetReader{[](const Orrin::AssetSource& source) {
+                               Orrin::Shared<Orrin::Texture2D> texture = Orrin::Texture2D::Create(
+                                   1, 1, Orrin::TextureFormat::RGBA32, false);
+                               texture->LoadImage(source.bytes);
+                               return Orrin::Shared<Orrin::Object>(texture.TryGet());
+                           },
+                           {}});
+}
+
 void RegisterTemplateReader() {
     Orrin::AssetReaders::Register(
         "Orrin.Template",
@@ -243,6 +257,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     // Bundles may hold models: they load as templates of their scenes.
     Orrin::ModelReader::RegisterReader();
     RegisterTemplateReader();
+    RegisterTextureReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
     // Templates and scenes name the classes they carry.

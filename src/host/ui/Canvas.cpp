@@ -279,7 +279,12 @@ void Canvas::RemoveGraphic(Graphic& graphic) {
 
 // Screen-space canvases cover their screen or camera; the rect transform takes the size.
 void Canvas::PlaceOnScreen() {
-    if (m_renderMode == RenderMode::WorldSpace || !isRootCanvas() || transform().parent()) {
+    if (m_renderMode == RenderMode::WorldSpace || !isRootCanvas()) {
+        return;
+    }
+    // A canvas that sorts itself inside another keeps the place its parent gives it.
+    if (Transform* parent = transform().parent();
+        parent && parent->sceneObject().GetComponentInParent(Canvas::StaticType())) {
         return;
     }
     RectTransform& rect = static_cast<RectTransform&>(transform());
@@ -308,13 +313,27 @@ void Canvas::PlaceOnScreen() {
     Camera* camera = m_renderMode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
     if (!camera) {
         Vector3 middle{pixels.x + pixels.width / 2, pixels.y + pixels.height / 2, 0};
-        if (!(rect.localPosition() == middle)) {
-            rect.setLocalPosition(middle);
-        }
-        if (!(rect.localRotation() == Quaternion::Identity())) {
-            rect.setLocalRotation(Quaternion::Identity());
-        }
         Vector3 scale{s, s, 1};
+        if (Transform* parent = rect.parent()) {
+            // A root canvas under a plain object (the persistent UI's) covers the screen all
+            // the same: placed in world terms, whatever its parent's placement.
+            if (!(rect.position() == middle)) {
+                rect.setPosition(middle);
+            }
+            if (!(rect.rotation() == Quaternion::Identity())) {
+                rect.setRotation(Quaternion::Identity());
+            }
+            const Vector3 outer = parent->lossyScale();
+            auto over = [](float value, float by) { return by != 0 ? value / by : value; };
+            scale = {over(s, outer.x), over(s, outer.y), over(1, outer.z)};
+        } else {
+            if (!(rect.localPosition() == middle)) {
+                rect.setLocalPosition(middle);
+            }
+            if (!(rect.localRotation() == Quaternion::Identity())) {
+                rect.setLocalRotation(Quaternion::Identity());
+            }
+        }
         if (!(rect.localScale() == scale)) {
             rect.setLocalScale(scale);
         }

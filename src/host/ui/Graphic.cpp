@@ -221,19 +221,36 @@ void Graphic::UpdateGeometryNow() {
 }
 
 void Graphic::UpdateGeometry() {
-    m_verticesDirty = false;
-    VertexHelper helper;
-    Rect r = rectTransform().rect();
-    if (r.width >= 0 && r.height >= 0) {
-        OnPopulateMesh(helper);
+    if (m_updatingGeometry) {
+        // Asked again from inside its own update (a font atlas rebuilt while this mesh was
+        // made): the flag stays set and the running update makes the mesh again.
+        return;
     }
-    std::vector<Component*> modifiers;
-    sceneObject().GetComponents(Component::StaticType(), modifiers);
-    for (Component* c : modifiers) {
-        auto* modifier = dynamic_cast<IMeshModifier*>(c);
-        auto* behaviour = dynamic_cast<Behaviour*>(c);
-        if (modifier && (!behaviour || behaviour->isActiveAndEnabled())) {
-            modifier->ModifyMesh(helper);
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{m_updatingGeometry};
+    m_updatingGeometry = true;
+    VertexHelper helper;
+    // Texture corners read before a rebuild are stale; a few passes settle any atlas.
+    for (int pass = 0; pass < 3; ++pass) {
+        m_verticesDirty = false;
+        helper.Clear();
+        Rect r = rectTransform().rect();
+        if (r.width >= 0 && r.height >= 0) {
+            OnPopulateMesh(helper);
+        }
+        std::vector<Component*> modifiers;
+        sceneObject().GetComponents(Component::StaticType(), modifiers);
+        for (Component* c : modifiers) {
+            auto* modifier = dynamic_cast<IMeshModifier*>(c);
+            auto* behaviour = dynamic_cast<Behaviour*>(c);
+            if (modifier && (!behaviour || behaviour->isActiveAndEnabled())) {
+                modifier->ModifyMesh(helper);
+            }
+        }
+        if (!m_verticesDirty) {
+            break;
         }
     }
     m_vertices.swap(helper.vertices());

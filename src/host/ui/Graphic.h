@@ -136,6 +136,7 @@ private:
     Vector4 m_raycastPadding;
     Color m_tint = Color::White();
     bool m_verticesDirty = true;
+    bool m_updatingGeometry = false;
     bool m_materialDirty = true;
     bool m_watching = false;
     mutable Ref<Canvas> m_canvas;

@@ -45,6 +45,19 @@ TEST_F(DrawTest, AnImageCoversItsRectangleOnly) {
     EXPECT_TRUE(Near(Pixel(45, 95), kBlack));
 }
 
+TEST_F(DrawTest, ARootCanvasUnderAPlainObjectStillCoversTheScreen) {
+    SceneObject& root = MakeCanvas();
+    auto* keep = new SceneObject("Keep");
+    keep->transform().setLocalPosition({300, -40, 0});
+    keep->transform().setLocalScale({2, 2, 2});
+    root.transform().SetParent(&keep->transform(), false);
+    Box(root, {40, 30}, {100, 60}, Color::Red());
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(45, 35), kRed));
+    EXPECT_TRUE(Near(Pixel(135, 85), kRed));
+    EXPECT_TRUE(Near(Pixel(145, 35), kBlack));
+}
+
 TEST_F(DrawTest, LaterSiblingsDrawOverEarlierOnesAndColourChangesShowNextFrame) {
     SceneObject& root = MakeCanvas();
     Box(root, {0, 0}, {100, 100}, Color::Red());

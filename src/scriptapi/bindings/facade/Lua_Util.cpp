@@ -10,6 +10,7 @@
 #include "lua/Class.h"
 #include "presentation/effects/EffectMgr.h"
 #include "presentation/effects/ParticleLength.h"
+#include "ui/widgets/locale/TextRefresh.h"
 
 namespace Dorva {
 
@@ -38,6 +39,7 @@ void Lua_Util::reg(lua_State* state) {
                     EffectMgr::GetInstance().SetEffectLodLevel(lodLevel);
                 }
             })
+        .Static("RefreshAllText", &TextRefresh::Start)
         .Static(
             "ParticleSystemLength", +[](SceneObject* go) { return ParticleSystemLength(go); })
         .Static(

@@ -15,7 +15,8 @@ void Lua_Dorva_UIText::reg(lua_State* state) {
                "text", +[](UIText& label) { return label.text(); },
                +[](UIText& label, const std::string& text) { label.setText(text); })
             .Property(
-                "onLink", +[](UIText& label) { return &label.onLink(); })
+                "onLink", +[](UIText& label) { return &label.onLink(); },
+                +[](UIText& label, TextLinkEvent* event) { label.setOnLink(event); })
             .WriteOnly(
                 "onSpriteCreate", +[](UIText& label, UIText::SpriteProvider provider) {
                     label.onSpriteCreate = std::move(provider);

@@ -50,8 +50,11 @@ bool UIImageFont::CheckLanguage() {
         return false;
     }
     Orrin::Object* found = ResMgr::LoadByPath("UI/Atlas/" + wanted, UIAtlas::StaticType());
+    UIAtlas* before = m_Atlas.TryGet();
     setAtlas(dynamic_cast<UIAtlas*>(found));
-    return true;
+    // Only a changed atlas has refreshed the sprite: the same atlas found again (or none
+    // found where there was none) leaves the refresh to the caller.
+    return m_Atlas.TryGet() != before;
 }
 
 void UIImageFont::Start() {

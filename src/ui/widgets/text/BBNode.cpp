@@ -19,6 +19,32 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+char LowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Where the lower-case `needle` first occurs in `text` read in lower case, without copying
+// the rest of a long document for every tag.
+std::size_t FindLowered(std::string_view text, std::string_view needle) {
+    if (needle.empty()) {
+        return 0;
+    }
+    const char head = needle.front();
+    for (std::size_t at = 0; at + needle.size() <= text.size(); ++at) {
+        if (LowerOf(text[at]) != head) {
+            continue;
+        }
+        std::size_t i = 1;
+        while (i < needle.size() && LowerOf(text[at + i]) == needle[i]) {
+            ++i;
+        }
+        if (i == needle.size()) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n\v\f";
     std::size_t first = text.find_first_not_of(kBlanks);
@@ -122,7 +148,7 @@ void BBNode::ParseInner(std::string_view text) {
         }
         text.remove_prefix(close + 1);
         const std::string closing = "[/" + node->Name + "]";
-        const std::size_t end = Lower(text).find(closing);
+        const std::size_t end = FindLowered(text, closing);
         if (end == std::string_view::npos) {
             if (Document) {
                 Document->Errors.push_back({"Element not closed: [" + node->Name + "]"});

@@ -101,6 +101,10 @@ Orrin::RectTransform* UIRichText::Style::Get(Orrin::RectTransform& parent) {
     }
     used = true;
     original->SetParent(&parent, false);
+    if (parked) {
+        parked = false;
+        original->sceneObject().SetActive(true);
+    }
     return original;
 }
 
@@ -254,15 +258,17 @@ void UIRichText::BuildStyleTable() {
     }
 }
 
+// The callbacks are copied first: a callback that lays the text out again rewires this
+// listener while it runs.
 void UIRichText::ClickListener::OnPointerClick(Orrin::PointerEventData&) {
-    if (onClick) {
-        onClick(sceneObject());
+    if (auto call = onClick) {
+        call(sceneObject());
     }
 }
 
 void UIRichText::ClickListener::OnPointerDown(Orrin::PointerEventData&) {
-    if (onDown) {
-        onDown(sceneObject());
+    if (auto call = onDown) {
+        call(sceneObject());
     }
 }
 

@@ -63,6 +63,11 @@ public:
         std::string content;
         bool isCommonStyle = false;
         bool used = false;
+        // Kept out of the content, switched off, while the component has no cache.
+        bool parked = false;
+        // A click was wired on a piece of this style: the template's raycast flag before it.
+        bool wired = false;
+        bool raycastBefore = true;
     };
     struct FunctionValue {
         std::string styleName;
@@ -145,7 +150,9 @@ private:
                                       const Orrin::Action& click);
     float MeasureCharacter(Orrin::Text& label, std::string_view character, char32_t code);
     void LayOutLines();
-    void WireClick(Orrin::RectTransform& piece, const Orrin::Action& click);
+    void WireClick(Orrin::RectTransform& piece, const Orrin::Action& click, Style& style);
+    // Takes the click listener and the raycast flag a layout gave a piece away again.
+    static void Unwire(Orrin::SceneObject& piece, const Style& style);
 
     std::map<std::string, Style> dicStyles;
     bool m_stylesBuilt = false;

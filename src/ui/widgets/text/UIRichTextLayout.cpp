@@ -89,32 +89,51 @@ void UIRichText::Refresh() {
 }
 
 void UIRichText::ResetHierarchy() {
-    if (Orrin::RectTransform* cache = cacheRectTransform.TryGet()) {
+    Orrin::RectTransform* cache = cacheRectTransform.TryGet();
+    if (cache != nullptr) {
         if (int layer = LayerOf(layerName()); layer >= 0) {
             cache->sceneObject().setLayer(layer);
-        }
-        auto park = [cache](Style& style) {
-            style.used = false;
-            Orrin::RectTransform* object = style.uiObject.TryGet();
-            if (object && !style.isCommonStyle && object->parent() != cache) {
-                object->SetParent(cache, false);
-            }
-        };
-        for (Style& style : styles) {
-            park(style);
-        }
-        for (auto& [name, style] : dicStyles) {
-            park(style);
-        }
-    } else {
-        for (auto& [name, style] : dicStyles) {
-            style.used = false;
         }
     }
     Orrin::RectTransform* content = contentRectTransform.TryGet();
     if (content == nullptr) {
         Orrin::Throw(Orrin::ErrorKind::MissingObject,
                      "the rich text \"" + name() + "\" has no content rectangle");
+    }
+    // Without a cache the own templates would go down with the lines that hold them: they
+    // wait, switched off, under the component's own rectangle instead.
+    Orrin::RectTransform* shelter = cache;
+    auto park = [&](Style& style) {
+        style.used = false;
+        Orrin::RectTransform* object = style.uiObject.TryGet();
+        if (object == nullptr || style.isCommonStyle) {
+            return;
+        }
+        if (style.wired) {
+            Unwire(object->sceneObject(), style);
+            style.wired = false;
+        }
+        if (cache == nullptr && !object->IsChildOf(*content)) {
+            return;
+        }
+        if (shelter == nullptr) {
+            shelter = &rectTransform();
+        }
+        if (object->parent() != shelter) {
+            object->SetParent(shelter, false);
+        }
+        if (cache == nullptr && !style.parked) {
+            style.parked = true;
+            object->sceneObject().SetActive(false);
+        }
+    };
+    for (Style& style : styles) {
+        if (cache != nullptr) {
+            park(style);
+        }
+    }
+    for (auto& [name, style] : dicStyles) {
+        park(style);
     }
     while (content->childCount() > 0) {
         Orrin::Transform& child = content->GetChild(0);
@@ -126,21 +145,40 @@ void UIRichText::ResetHierarchy() {
     Hang(*content, point);
 }
 
-void UIRichText::WireClick(Orrin::RectTransform& piece, const Orrin::Action& click) {
-    auto* listener = piece.sceneObject().GetComponent<ClickListener>();
+void UIRichText::Unwire(Orrin::SceneObject& piece, const Style& style) {
+    // Switched off rather than destroyed: the click that led to this layout may still be
+    // running in it.
+    if (auto* listener = piece.GetComponent<ClickListener>()) {
+        listener->onClick = nullptr;
+        listener->setEnabled(false);
+    }
+    if (auto* graphic = piece.GetComponent<Orrin::Graphic>()) {
+        graphic->setRaycastTarget(style.raycastBefore);
+    }
+}
+
+void UIRichText::WireClick(Orrin::RectTransform& piece, const Orrin::Action& click, Style& style) {
     if (!click) {
-        // A reused template forgets the callback of its earlier use.
-        if (listener) {
-            listener->onClick = nullptr;
+        // A piece without callback catches no clicks, even when its template or the copy it
+        // came from was clickable in an earlier use.
+        if (style.wired) {
+            Unwire(piece.sceneObject(), style);
         }
         return;
     }
-    if (auto* graphic = piece.sceneObject().GetComponent<Orrin::Graphic>()) {
+    auto* graphic = piece.sceneObject().GetComponent<Orrin::Graphic>();
+    if (!style.wired) {
+        style.wired = true;
+        style.raycastBefore = graphic == nullptr || graphic->raycastTarget();
+    }
+    if (graphic) {
         graphic->setRaycastTarget(true);
     }
+    auto* listener = piece.sceneObject().GetComponent<ClickListener>();
     if (listener == nullptr) {
         listener = &piece.sceneObject().AddComponent<ClickListener>();
     }
+    listener->setEnabled(true);
     Orrin::Ref<Orrin::SceneObject> target(&piece.sceneObject());
     listener->onClick = [target, click](Orrin::SceneObject&) {
         if (target) {
@@ -172,6 +210,7 @@ void UIRichText::LayOutLines() {
             std::string text;
             float startX = 0;
             Orrin::Action click;
+            Style* style = nullptr;
         } open;
         Orrin::Text* lastLabel = nullptr;
         auto close = [&] {
@@ -187,7 +226,7 @@ void UIRichText::LayOutLines() {
             }
             open.object->setSizeDelta({width, static_cast<float>(open.label->fontSize())});
             x = open.startX + width;
-            WireClick(*open.object, open.click);
+            WireClick(*open.object, open.click, *open.style);
             open = Open{};
         };
         const std::string* previous = nullptr;
@@ -224,7 +263,7 @@ void UIRichText::LayOutLines() {
                     }
                     Hang(*piece, piecePoint);
                     piece->setAnchoredPosition({x, 0});
-                    open = Open{piece, label, {}, x, value.styleClick};
+                    open = Open{piece, label, {}, x, value.styleClick, style};
                     lastLabel = label;
                 }
                 open.text += value.param;
@@ -238,7 +277,7 @@ void UIRichText::LayOutLines() {
                     const Orrin::Rect bounds = piece->rect();
                     x += bounds.width;
                     h = std::max(h, bounds.height);
-                    WireClick(*piece, value.styleClick);
+                    WireClick(*piece, value.styleClick, *style);
                 }
             }
             previous = &value.styleName;

@@ -13,7 +13,23 @@ namespace Dorva {
 
 ORRIN_DEFINE_TYPE(UIText, "Dorva.UIText")
 
-UIText::UIText() : m_OnLink(std::make_unique<TextLinkEvent>()) {}
+UIText::UIText() : m_OnLink(std::make_unique<TextLinkEvent>()), m_link(m_OnLink.get()) {}
+
+TextLinkEvent& UIText::onLink() {
+    if (TextLinkEvent* shared = m_link.TryGet()) {
+        return *shared;
+    }
+    setOnLink(nullptr);
+    return *m_OnLink;
+}
+
+void UIText::setOnLink(TextLinkEvent* event) {
+    if (event == nullptr) {
+        m_OnLink = std::make_unique<TextLinkEvent>();
+        event = m_OnLink.get();
+    }
+    m_link = Orrin::Ref<TextLinkEvent>(event);
+}
 
 UIText::~UIText() = default;
 
@@ -102,9 +118,10 @@ void UIText::OnPopulateMesh(Orrin::VertexHelper& helper) {
             effect->PrepareGlyphs();
         }
     }
+    const bool outer = m_GeometryUpdating;
     m_GeometryUpdating = true;
     Text::OnPopulateMesh(helper);
-    m_GeometryUpdating = false;
+    m_GeometryUpdating = outer;
 }
 
 void UIText::OnMeshGenerated(Orrin::VertexHelper& helper) {

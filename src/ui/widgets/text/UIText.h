@@ -48,7 +48,11 @@ public:
     /// The shown text in 16-bit units, kept only for a text that has tags.
     const std::u16string& shownUnits() const { return m_shownUnits; }
 
-    TextLinkEvent& onLink() { return *m_OnLink; }
+    /// The event raised by this label's links: its own, or one another label owns (a handle
+    /// that falls back to a fresh own event when that label goes).
+    TextLinkEvent& onLink();
+    /// Raises `event` from now on; none gives the label a fresh event without listeners.
+    void setOnLink(TextLinkEvent* event);
     /// The provider's sprite for an inline sprite tag; none without a provider.
     Orrin::Shared<Orrin::Sprite> GetSprite(const std::string& spriteName) const;
     /// Takes a pooled effect of exactly that type (or adds one) and sets its range.
@@ -71,6 +75,7 @@ private:
     std::vector<Orrin::Ref<BaseTextMeshEffect>> m_UsedEffects;
     std::vector<Orrin::Ref<BaseTextMeshEffect>> m_UnusedEffects;
     std::unique_ptr<TextLinkEvent> m_OnLink;
+    Orrin::Ref<TextLinkEvent> m_link;
     bool m_GeometryUpdating = false;
 };
 

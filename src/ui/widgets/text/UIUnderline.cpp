@@ -60,6 +60,15 @@ void UIUnderline::CreateUnderline() {
 }
 
 void UIUnderline::Update() {
+    if (!_uiText && sceneObject().GetComponent<Orrin::Text>() == nullptr) {
+        // Said once, not every frame, until a label comes.
+        if (!m_reportedMissing) {
+            m_reportedMissing = true;
+            label();
+        }
+        return;
+    }
+    m_reportedMissing = false;
     const std::string& content = label().text();
     if (content != lastContent) {
         CreateUnderline();

@@ -2,6 +2,7 @@
 // A thin image line under, through or over the text label on its object, as wide as the label
 // plus `horExpand`. It is placed again when the label's text or this rectangle's size changes.
 // The line is the label's child "underline" when it has one, else a child made for it.
+// Without a label on the object, the frame update reports a `MissingObject` error once.
 #include "base/Handle.h"
 #include "base/math/Color.h"
 #include "host/ui/UIBehaviour.h"
@@ -43,6 +44,7 @@ private:
     Orrin::Ref<Orrin::Text> _uiText;
     Orrin::Ref<Orrin::Image> _uiUnderLineImage;
     std::string lastContent;
+    bool m_reportedMissing = false;
 };
 
 }  // namespace Dorva

@@ -110,6 +110,15 @@ TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
         "label.onSpriteCreate = function(name) return nil end");
     EXPECT_EQ(Eval("label.text"), "<a=shop>Buy</a> now");
     EXPECT_EQ(Eval("heard"), "x");
+    // One event for two labels: the second raises the first one's listeners; nil starts afresh.
+    Lua("other = Orrin.SceneObject('M'):AddComponent(Dorva.UIText)\n"
+        "other.onLink = label.onLink\n"
+        "other.onLink:Invoke('y')\n"
+        "other.onLink = nil\n"
+        "other.onLink:Invoke('z')\n"
+        "count = other.onLink:GetListenerCount()");
+    EXPECT_EQ(Eval("heard"), "xy");
+    EXPECT_EQ(Eval("count"), "0");
 
     Lua("line = Orrin.SceneObject('U'):AddComponent(Dorva.UIUnderline)\n"
         "line.type = 1; line.horExpand = 3\n"

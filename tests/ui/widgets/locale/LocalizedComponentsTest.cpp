@@ -1,4 +1,6 @@
 #include "UIFixture.h"
+
+#include <cstring>
 #include "host/object/SceneObject.h"
 #include "host/render/Sprite.h"
 #include "host/text/Font.h"
@@ -13,6 +15,7 @@
 #include "ui/widgets/locale/LocalizeFont.h"
 #include "ui/widgets/locale/LocalizeText.h"
 #include "ui/widgets/locale/LocalizeUIImage.h"
+#include "ui/widgets/locale/TextRefresh.h"
 #include "ui/widgets/locale/UIImageFont.h"
 #include "ui/widgets/text/UIAtlas.h"
 #include "ui/widgets/text/UIFont.h"
@@ -132,6 +135,42 @@ TEST_F(LocalizedComponentsTest, LabelsTakeTheLanguageFileTextsWhenRefreshed) {
     EXPECT_EQ(label.text(), "Okay");
 }
 
+TEST_F(LocalizedComponentsTest, TheTextRefreshReachesThePersistentCanvasOnly) {
+    auto set = [](const char* text) {
+        Localization::Set("Local/en.txt",
+                          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text),
+                                                        std::strlen(text)));
+    };
+    set("ok=OK");
+    auto* keep = new Orrin::SceneObject("DontDestroy");
+    auto* canvas = new Orrin::SceneObject("Canvas");
+    canvas->transform().SetParent(&keep->transform(), false);
+    auto label = [&](const char* name, Orrin::SceneObject* parent) -> Orrin::Text& {
+        auto* object = new Orrin::SceneObject(name);
+        if (parent) {
+            object->transform().SetParent(&parent->transform(), false);
+        }
+        auto& text = object->AddComponent<Orrin::Text>();
+        text.setText("ok");
+        object->AddComponent<LocalizationLabel>();
+        return text;
+    };
+    Orrin::Text& inside = label("Inside", canvas);
+    Orrin::Text& outside = label("Outside", nullptr);
+    Frames(1);
+    set("ok=Okay");
+    TextRefresh::Start();  // its first step runs at once
+    EXPECT_EQ(inside.text(), "Okay");
+    EXPECT_EQ(outside.text(), "OK");
+    Frames(2);
+
+    // Without the canvas, nothing happens.
+    set("ok=Fine");
+    Orrin::Object::DestroyImmediate(canvas);
+    TextRefresh::RefreshPersistentCanvas();
+    EXPECT_EQ(outside.text(), "OK");
+}
+
 TEST_F(LocalizedComponentsTest, FontSizesFollowTheLanguageFile) {
     Localization::Set("Local/zh-CN.txt", Localization::TableHandle());
     auto* object = new Orrin::SceneObject("Sized");
@@ -159,14 +198,19 @@ TEST_F(LocalizedComponentsTest, ArtTextImagesStayOnTheBaseAtlasOrLoadTheLanguage
     EXPECT_EQ(image.atlas(), &base);
 
     // An art-text image without atlas counts as being on another one: it looks for the
-    // language's atlas (none in this catalogue) instead of reading a missing name.
+    // language's atlas (none in this catalogue) instead of reading a missing name. Finding
+    // none where there was none changes nothing, so a new sprite name refreshes the image.
     auto table = std::make_shared<Localization::Table>();
     table->Set("fontImageAtlas", "FontImage_en");
     Localization::Set("Local/en.txt", table);
     auto& font = (new Orrin::SceneObject("Text"))->AddComponent<UIImageFont>();
+    font.setSprite(MakeSprite("stale"));
     ExpectLogged("UI/Atlas/FontImage_en");
-    EXPECT_TRUE(font.CheckLanguage());
+    EXPECT_FALSE(font.CheckLanguage());
     EXPECT_EQ(font.atlas(), nullptr);
+    ExpectLogged("UI/Atlas/FontImage_en");
+    font.setSpriteName("title");
+    EXPECT_FALSE(font.sprite());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/text/CharacterInfo.h"
 #include "host/text/Font.h"
 #include "host/ui/Image.h"
+#include "host/ui/PointerEventData.h"
 #include "host/ui/Text.h"
 #include "support/ThrownKind.h"
 
@@ -151,21 +152,69 @@ TEST_F(UIRichTextTest, FunctionModeSkipsAnUnchangedBuildButNotAfterALayoutOfText
 }
 
 TEST_F(UIRichTextTest, ClicksReachTheStyleCallbackAndReusedTemplatesForgetThem) {
+    Orrin::SceneObject& template_ = cache->transform().Find("gold")->sceneObject();
+    template_.GetComponent<Orrin::Text>()->setRaycastTarget(false);
     int clicks = 0;
     rich->AddClickListener("gold", Orrin::Action([&] { ++clicks; }));
     rich->setText("[gold=AB] x");
     Orrin::Transform& line = rich->contentRectTransform->GetChild(0);
     Orrin::SceneObject& gold = line.GetChild(0).sceneObject();
+    ASSERT_EQ(&gold, &template_);
     ASSERT_NE(gold.GetComponent<UIRichText::ClickListener>(), nullptr);
+    EXPECT_TRUE(gold.GetComponent<Orrin::Text>()->raycastTarget());
     gold.GetComponent<UIRichText::ClickListener>()->onClick(gold);
     EXPECT_EQ(clicks, 1);
 
-    // Without the callback the same template is placed again and takes no clicks.
+    // A callback that lays the text out again rewires the listener it runs in.
+    rich->AddClickListener("gold", Orrin::Action([&] {
+                               ++clicks;
+                               rich->setText("[gold=C]");
+                           }));
+    rich->setText("[gold=AB]");
+    Orrin::PointerEventData event;
+    gold.GetComponent<UIRichText::ClickListener>()->OnPointerClick(event);
+    EXPECT_EQ(clicks, 2);
+
+    // Without the callback the same template is placed again and takes no clicks: its
+    // listener is off and it is no raycast target, as before its first use.
     rich->AddClickListener("gold", {});
     rich->setText("[gold=AB]");
+    ASSERT_EQ(&rich->contentRectTransform->GetChild(0).GetChild(0).sceneObject(), &gold);
     auto* listener = gold.GetComponent<UIRichText::ClickListener>();
     ASSERT_NE(listener, nullptr);
     EXPECT_FALSE(listener->onClick);
+    EXPECT_FALSE(listener->enabled());
+    EXPECT_FALSE(gold.GetComponent<Orrin::Text>()->raycastTarget());
+
+    // In one build, a copy made after a clickable use takes no clicks without its own.
+    cache->transform().Find("default")->sceneObject().GetComponent<Orrin::Text>()->setRaycastTarget(
+        false);
+    rich->BeginFunctionMode();
+    rich->AddFunctionStyle("default", "A", Orrin::Action([&] { ++clicks; }));
+    rich->AddFunctionStyle("default", "B", {});
+    rich->EndFunctionMode();
+    Orrin::Transform& built = rich->contentRectTransform->GetChild(0);
+    ASSERT_EQ(built.childCount(), 2);
+    Orrin::SceneObject& copy = built.GetChild(1).sceneObject();
+    EXPECT_FALSE(copy.GetComponent<Orrin::Text>()->raycastTarget());
+    auto* copied = copy.GetComponent<UIRichText::ClickListener>();
+    EXPECT_TRUE(copied == nullptr || !copied->enabled());
+}
+
+TEST_F(UIRichTextTest, WithoutACacheTheOwnTemplatesSurviveEveryLayout) {
+    rich->cacheRectTransform = nullptr;
+    for (const char* text : {"a [gold=1] [icon]", "b [gold=2] [icon]", "c [gold=3] [icon]"}) {
+        rich->setText(text);
+        EXPECT_EQ(Shown(), Lines{std::string(text).substr(0, 2) + "|" + text[8] + "| |<icon>"})
+            << text;
+    }
+    Frames(1);
+    rich->setText("[gold=4]");
+    EXPECT_EQ(Shown(), Lines{"4"});
+    // Unused templates wait, switched off, outside the content.
+    Orrin::Transform* icon = rich->transform().Find("icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->sceneObject().activeSelf());
 }
 
 TEST_F(UIRichTextTest, PaddingSizesTheComponentAndAMissingContentIsAnError) {

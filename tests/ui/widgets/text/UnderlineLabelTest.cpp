@@ -69,6 +69,9 @@ TEST_F(UnderlineLabelTest, TheLineImageFollowsTheLabel) {
     auto& bare = (new Orrin::SceneObject("Bare"))->AddComponent<UIUnderline>();
     EXPECT_EQ(Orrin::Testing::ThrownKind([&] { bare.CreateUnderline(); }),
               Orrin::ErrorKind::MissingObject);
+    // Its frame update says so once, not on every frame.
+    ExpectLogged("has no text label");
+    Frames(3);
 }
 
 }  // namespace
