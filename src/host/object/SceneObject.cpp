@@ -71,6 +71,36 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
+namespace {
+void CollectHandles(SceneObject& at, std::vector<Ref<SceneObject>>& out) {
+    out.emplace_back(&at);
+    for (Transform* child : at.transform().children()) {
+        CollectHandles(child->sceneObject(), out);
+    }
+}
+}  // namespace
+
+/// The world's list for the walk at the current depth, emptied and handed back at the end.
+struct SceneObject::WalkList {
+    explicit WalkList(World& world) : world(world), list(Take(world)) {}
+    ~WalkList() {
+        list.clear();
+        --world.m_walkDepth;
+    }
+    WalkList(const WalkList&) = delete;
+    WalkList& operator=(const WalkList&) = delete;
+
+    static std::vector<Ref<SceneObject>>& Take(World& world) {
+        if (world.m_walks.size() <= world.m_walkDepth) {
+            world.m_walks.resize(world.m_walkDepth + 1);
+        }
+        return world.m_walks[world.m_walkDepth++];
+    }
+
+    World& world;
+    std::vector<Ref<SceneObject>>& list;
+};
+
 void SceneObject::RefreshActive() {
     bool becomes = m_activeSelf && ParentActive() && !m_destroying;
     if (becomes == m_activeInHierarchy) {
@@ -78,9 +108,9 @@ void SceneObject::RefreshActive() {
     }
     // Hooks may switch, move or destroy anything in the subtree: walk a snapshot of handles and
     // test each object against its state of now.
-    std::vector<SceneObject*> raw;
-    CollectSubtree(raw);
-    std::vector<Ref<SceneObject>> subtree(raw.begin(), raw.end());
+    WalkList walk(World::Current());
+    std::vector<Ref<SceneObject>>& subtree = walk.list;
+    CollectHandles(*this, subtree);
     m_activeInHierarchy = becomes;
     for (auto& ref : subtree) {
         SceneObject* each = ref.TryGet();

@@ -11,6 +11,7 @@
 #include "host/object/TypeInfo.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -228,6 +229,12 @@ private:
 
     std::mutex m_messageLock;
     std::vector<Message> m_messages;
+
+    // Lists for walks over a subtree whose hooks may start further walks: one list a depth,
+    // kept with its capacity, so that switching objects on and off allocates nothing once warm.
+    // A deque, so that a deeper walk's new list leaves the outer walks' lists in place.
+    std::deque<std::vector<Ref<SceneObject>>> m_walks;
+    std::size_t m_walkDepth = 0;
 };
 
 template <class F>
