@@ -80,27 +80,6 @@ void CollectHandles(SceneObject& at, std::vector<Ref<SceneObject>>& out) {
 }
 }  // namespace
 
-/// The world's list for the walk at the current depth, emptied and handed back at the end.
-struct SceneObject::WalkList {
-    explicit WalkList(World& world) : world(world), list(Take(world)) {}
-    ~WalkList() {
-        list.clear();
-        --world.m_walkDepth;
-    }
-    WalkList(const WalkList&) = delete;
-    WalkList& operator=(const WalkList&) = delete;
-
-    static std::vector<Ref<SceneObject>>& Take(World& world) {
-        if (world.m_walks.size() <= world.m_walkDepth) {
-            world.m_walks.resize(world.m_walkDepth + 1);
-        }
-        return world.m_walks[world.m_walkDepth++];
-    }
-
-    World& world;
-    std::vector<Ref<SceneObject>>& list;
-};
-
 void SceneObject::RefreshActive() {
     bool becomes = m_activeSelf && ParentActive() && !m_destroying;
     if (becomes == m_activeInHierarchy) {
@@ -108,7 +87,7 @@ void SceneObject::RefreshActive() {
     }
     // Hooks may switch, move or destroy anything in the subtree: walk a snapshot of handles and
     // test each object against its state of now.
-    WalkList walk(World::Current());
+    ScratchLists<SceneObject>::Lease walk(World::Current().objectWalks());
     std::vector<Ref<SceneObject>>& subtree = walk.list;
     CollectHandles(*this, subtree);
     m_activeInHierarchy = becomes;

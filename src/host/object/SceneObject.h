@@ -116,7 +116,6 @@ private:
     void DisableComponents();
     /// Recomputes activeInHierarchy for this subtree and runs the hooks of the change.
     void RefreshActive();
-    struct WalkList;
     /// Brings whole new trees into play: every object that becomes active is marked so first,
     /// then their components wake in order, so that a wake hook finds all the others.
     static void ActivateTrees(const std::vector<SceneObject*>& roots);

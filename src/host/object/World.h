@@ -8,10 +8,10 @@
 // Update (before the script tick), cameras in Render, and so on.
 #include "base/Callback.h"
 #include "host/object/Routine.h"
+#include "host/object/ScratchLists.h"
 #include "host/object/TypeInfo.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -148,6 +148,10 @@ public:
     void NoteLayerChange() { ++m_layerChanges; }
     std::uint64_t layerChanges() const { return m_layerChanges; }
 
+    /// Lists for walks over the tree (activation, reparenting) that keep their capacity.
+    ScratchLists<SceneObject>& objectWalks() { return m_objectWalks; }
+    ScratchLists<Component>& componentWalks() { return m_componentWalks; }
+
     /// Scene objects alive, for tests and developer reports.
     std::size_t objectCount() const { return m_objectCount; }
 
@@ -230,11 +234,8 @@ private:
     std::mutex m_messageLock;
     std::vector<Message> m_messages;
 
-    // Lists for walks over a subtree whose hooks may start further walks: one list a depth,
-    // kept with its capacity, so that switching objects on and off allocates nothing once warm.
-    // A deque, so that a deeper walk's new list leaves the outer walks' lists in place.
-    std::deque<std::vector<Ref<SceneObject>>> m_walks;
-    std::size_t m_walkDepth = 0;
+    ScratchLists<SceneObject> m_objectWalks;
+    ScratchLists<Component> m_componentWalks;
 };
 
 template <class F>
