@@ -1,5 +1,5 @@
--- The sample's screens: a lobby opens from packaged templates; tab buttons switch UI states and
--- the page its view stack shows; its button pushes a bag over it
+-- The sample's screens: a lobby opens from packaged templates with an entrance sequence; tab
+-- buttons switch UI states and the page its view stack shows; its button pushes a bag over it
 -- while the bag's template loads, and a popup is raised over the bag with the dim mask below
 -- it. A tap beside the popup lands on its blocker and closes it; the bag's back button brings
 -- the lobby back with the context it had.
@@ -43,6 +43,24 @@ end
 
 function views.Lobby:OnOpened()
     print("Dorva sample: the lobby is open, coins " .. tostring(self.context:Get("coins")))
+    if not self.entered then
+        self.entered = true
+        self:Enter()
+    end
+end
+
+-- The entrance, the first time the lobby opens: the tabs drop into place, then the bag button
+-- grows to its size.
+function views.Lobby:Enter()
+    local tabs = self.transform:Find("Tabs")
+    local button = self.transform:Find("BagButton")
+    local x, y = tabs:GetAnchoredPosition()
+    tabs:SetAnchoredPosition(x, y + 160)
+    button:SetLocalScale(0.2, 0.2, 1)
+    self.entrance = DorvaTween.Sequence()
+        :Append(DorvaTween.AnchorPosY(tabs, y, 0.2))
+        :Append(DorvaTween.Scale(button, 1, 0.15))
+        :AppendCallback(function() print("Dorva sample: the lobby's entrance is done") end)
 end
 
 function views.Bag:OnCreated()

@@ -71,6 +71,15 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
+namespace {
+void CollectHandles(SceneObject& at, std::vector<Ref<SceneObject>>& out) {
+    out.emplace_back(&at);
+    for (Transform* child : at.transform().children()) {
+        CollectHandles(child->sceneObject(), out);
+    }
+}
+}  // namespace
+
 void SceneObject::RefreshActive() {
     bool becomes = m_activeSelf && ParentActive() && !m_destroying;
     if (becomes == m_activeInHierarchy) {
@@ -78,9 +87,9 @@ void SceneObject::RefreshActive() {
     }
     // Hooks may switch, move or destroy anything in the subtree: walk a snapshot of handles and
     // test each object against its state of now.
-    std::vector<SceneObject*> raw;
-    CollectSubtree(raw);
-    std::vector<Ref<SceneObject>> subtree(raw.begin(), raw.end());
+    ScratchLists<SceneObject>::Lease walk(World::Current().objectWalks());
+    std::vector<Ref<SceneObject>>& subtree = walk.list;
+    CollectHandles(*this, subtree);
     m_activeInHierarchy = becomes;
     for (auto& ref : subtree) {
         SceneObject* each = ref.TryGet();

@@ -255,7 +255,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject& object = sceneObject();
     // The components below hear it as well: a graphic moved with its parent under a canvas
     // must find that canvas. They are listed first, since a hook may change the tree.
-    std::vector<Ref<Component>> hearers;
+    ScratchLists<Component>::Lease walk(World::Current().componentWalks());
+    std::vector<Ref<Component>>& hearers = walk.list;
     CollectHearers(*this, hearers);
     for (const Ref<Component>& ref : hearers) {
         Component* c = ref.TryGet();

@@ -8,6 +8,7 @@
 // Update (before the script tick), cameras in Render, and so on.
 #include "base/Callback.h"
 #include "host/object/Routine.h"
+#include "host/object/ScratchLists.h"
 #include "host/object/TypeInfo.h"
 
 #include <cstdint>
@@ -147,6 +148,10 @@ public:
     void NoteLayerChange() { ++m_layerChanges; }
     std::uint64_t layerChanges() const { return m_layerChanges; }
 
+    /// Lists for walks over the tree (activation, reparenting) that keep their capacity.
+    ScratchLists<SceneObject>& objectWalks() { return m_objectWalks; }
+    ScratchLists<Component>& componentWalks() { return m_componentWalks; }
+
     /// Scene objects alive, for tests and developer reports.
     std::size_t objectCount() const { return m_objectCount; }
 
@@ -228,6 +233,9 @@ private:
 
     std::mutex m_messageLock;
     std::vector<Message> m_messages;
+
+    ScratchLists<SceneObject> m_objectWalks;
+    ScratchLists<Component> m_componentWalks;
 };
 
 template <class F>

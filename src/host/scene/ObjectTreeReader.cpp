@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "host/object/Component.h"
+#include "host/object/RectTransform.h"
 #include "host/object/Scene.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
@@ -246,6 +247,12 @@ void ObjectTreeReader::ReadComponent(SceneObject& object, const Value& node, boo
                 context.Fail(fmt::format("the object's {}", current.name()), *typeName);
             }
             object.ReplaceTransform(*type);
+            // The new kind keeps the plain transform's place, which for a rect transform means an
+            // anchored position measured against the default anchors. Authored data starts from
+            // the defaults instead, so that anchors read next place it on its parent's rect.
+            if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+                rect->setAnchoredPosition({0, 0});
+            }
         }
         component = &object.transform();
     } else {

@@ -43,6 +43,19 @@ void Sequence::Measure() {
     m_duration = end;
 }
 
+void Sequence::MemberResized(Tween* member) {
+    if (m_dead || m_started || member == nullptr || member->m_parent != this) {
+        return;
+    }
+    if (member->m_loops < 0) {
+        member->m_loops = 1;
+    }
+    Measure();
+    if (m_parent) {
+        m_parent->MemberResized(this);
+    }
+}
+
 void Sequence::Place(float at, Tween* tween, Action callback) {
     if (tween) {
         state().Nest(tween, this);

@@ -2,8 +2,8 @@
 // A sequence: tweens, callbacks and pauses laid out on one timeline, which the sequence plays
 // as one tween. Its members leave the update lists and the target and id indexes: controls reach
 // them through the sequence. A member's own delay and loops count in its length; endless loops
-// count once. Members can be added until the sequence first moves, and only tweens that are not
-// members already.
+// count once; a member's loops may change until the sequence moves. Members can be added until the
+// sequence first moves, and only tweens that are not members already.
 #include "host/tween/Tween.h"
 
 #include <vector>
@@ -26,6 +26,9 @@ public:
     bool PrependInterval(float interval);
 
     std::size_t memberCount() const { return m_items.size(); }
+    /// A member's loops or delay changed: until the sequence first moves, its length grows to
+    /// hold the member's new length; the other members keep their places.
+    void MemberResized(Tween* member);
 
 protected:
     void Startup() override;

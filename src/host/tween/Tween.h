@@ -49,6 +49,10 @@ public:
     bool isBackwards() const { return m_backwards; }
     /// True while it is a member of a sequence, which then drives it.
     bool isNested() const { return m_parent != nullptr; }
+    /// Whether it has read its start values (a sequence: whether it has moved).
+    bool isStarted() const { return m_started; }
+    /// The sequence it is a member of, or null.
+    Sequence* parent() const { return m_parent; }
 
     float delay() const { return m_delay; }
     /// One loop, in seconds; for a speed-based tween that has not started, the speed.

@@ -15,6 +15,23 @@ float Seconds(float v) {
     return v > 0.0f && std::isfinite(v) ? v : 0.0f;
 }
 
+/// A member's loops are part of its sequence's layout, so they change only until the sequence
+/// (and every sequence holding it) first moves.
+bool LoopsOpen(const Tween* tween) {
+    for (const Sequence* s = tween->parent(); s; s = s->parent()) {
+        if (s->isStarted()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Resized(Tween* tween) {
+    if (Sequence* parent = tween->parent()) {
+        parent->MemberResized(tween);
+    }
+}
+
 Sequence* AsOpenSequence(Tween* tween) {
     return tween && tween->isSequence() ? static_cast<Sequence*>(tween) : nullptr;
 }
@@ -47,6 +64,7 @@ TweenHandle TweenHandle::SetAutoKill(bool autoKill) const {
 TweenHandle TweenHandle::SetDelay(float delay) const {
     if (Tween* t = Get()) {
         t->m_delay = Seconds(delay);
+        Resized(t);
         // Once the tween moves, a new delay waits only for the next restart.
         if (!t->m_started) {
             t->m_delayDone = t->m_elapsedDelay >= t->m_delay;
@@ -90,16 +108,18 @@ TweenHandle TweenHandle::SetId(const Value& id) const {
 }
 
 TweenHandle TweenHandle::SetLoops(int loops) const {
-    if (Tween* t = Get(); t && !t->isNested()) {
+    if (Tween* t = Get(); t && LoopsOpen(t)) {
         t->SetLoopsClamped(loops);
+        Resized(t);
     }
     return *this;
 }
 
 TweenHandle TweenHandle::SetLoops(int loops, LoopType loopType) const {
-    if (Tween* t = Get(); t && !t->isNested()) {
+    if (Tween* t = Get(); t && LoopsOpen(t)) {
         t->SetLoopsClamped(loops);
         t->m_loopType = loopType;
+        Resized(t);
     }
     return *this;
 }

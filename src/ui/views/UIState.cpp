@@ -66,10 +66,10 @@ void UIState::ResetDefaultValue() {
     m_DefaultHash.emplace();
     defaults.clear();
     for (State& state : states) {
-        state.ForEachRecord([this](IState& record, bool effect) {
+        state.ForEachRecord([this](auto& record) {
             Orrin::Component* component = record.GetComponent();
             if (component && m_DefaultHash->insert(component->lifeBlock()).second) {
-                defaults.push_back({Orrin::Ref<Orrin::Component>(component), effect});
+                defaults.push_back(std::make_shared<std::decay_t<decltype(record)>>(record));
             }
         });
     }
@@ -90,24 +90,17 @@ void UIState::SetState(const std::string& name) {
 
 void UIState::Apply(State& state) {
     std::unordered_set<const Orrin::LifeBlock*> touched;
-    state.ForEachRecord([&touched](IState& record, bool) {
+    state.ForEachRecord([&touched](IState& record) {
         if (Orrin::Component* component = record.CopyDataToCom()) {
             touched.insert(component->lifeBlock());
         }
     });
     // By copy: hiding a component may run hooks that change the list.
-    std::vector<Managed> managed = defaults;
-    for (const Managed& each : managed) {
-        Orrin::Component* component = each.component.TryGet();
-        if (component == nullptr || touched.contains(component->lifeBlock())) {
-            continue;
-        }
-        if (each.effect) {
-            if (auto* behaviour = dynamic_cast<Orrin::Behaviour*>(component)) {
-                behaviour->setEnabled(false);
-            }
-        } else {
-            component->sceneObject().SetActive(false);
+    std::vector<std::shared_ptr<IState>> managed = defaults;
+    for (const std::shared_ptr<IState>& record : managed) {
+        Orrin::Component* component = record ? record->GetComponent() : nullptr;
+        if (component != nullptr && !touched.contains(component->lifeBlock())) {
+            record->DefauleHide();
         }
     }
 }

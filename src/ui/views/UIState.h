@@ -8,6 +8,7 @@
 #include "ui/views/ControlMarkers.h"
 #include "ui/views/UIStateRecords.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -40,18 +41,15 @@ public:
         void ForEachRecord(F&& visit);
     };
 
-    /// A managed component and how it is hidden: the first record that names it.
-    struct Managed {
-        Orrin::Ref<Orrin::Component> component;
-        bool effect = false;  // effects are switched off; other components' objects go inactive
-    };
-
     static void Describe(Orrin::Fields<UIState>& fields);
     UIState() = default;
 
     std::vector<State> states;
     int index = 0;
-    std::vector<Managed> defaults;
+    /// The managed components, each by the first record that names it; only the record's
+    /// component and its `DefauleHide` matter. Records are shared, not tied to `states`, so
+    /// that a script may replace either list.
+    std::vector<std::shared_ptr<IState>> defaults;
 
     std::string currentStateName() const;
     int currentStateIndex() const;
@@ -90,19 +88,19 @@ private:
 template <class F>
 void UIState::State::ForEachRecord(F&& visit) {
     for (auto& r : nodes)
-        visit(r, false);
+        visit(r);
     for (auto& r : rectTransforms)
-        visit(r, false);
+        visit(r);
     for (auto& r : uiImages)
-        visit(r, false);
+        visit(r);
     for (auto& r : uiRawImages)
-        visit(r, false);
+        visit(r);
     for (auto& r : uiTexts)
-        visit(r, false);
+        visit(r);
     for (auto& r : uiOutLine)
-        visit(r, true);
+        visit(r);
     for (auto& r : uiGradient)
-        visit(r, true);
+        visit(r);
     for (auto& r : uiShadow)
-        visit(r, true);
+        visit(r);
 }

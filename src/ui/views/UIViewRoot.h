@@ -15,6 +15,7 @@
 #include "host/object/ScriptComponent.h"
 #include "ui/views/InvisibleMode.h"
 #include "ui/views/UIStyle.h"
+#include "ui/views/ViewArgs.h"
 #include "ui/views/ViewKey.h"
 
 #include <functional>
@@ -156,28 +157,103 @@ public:
     void ClearPushStates();
     void ClearPushStates(std::size_t index);
 
-    // Native forms by view type.
-    template <class T>
-    T& Open(OptionalStyle style = {}, std::shared_ptr<UIContext> context = {}) {
-        return static_cast<T&>(Open(ViewKey::Of(ViewType::Of<T>()), {}, style, context));
+    // Native forms by view type. Their optional arguments go style, context, destroy,
+    // callback (ViewArgs.h). A left-out destroy is false, except in the three asynchronous
+    // families with a callback, where it is true. A callback gets the opened view as `T&` (or
+    // nothing).
+    template <class T, class... A>
+    T& Open(A&&... args) {
+        auto a = TypedArgs<T, S | C>(std::forward<A>(args)...);
+        return static_cast<T&>(Open(KeyOf<T>(), {}, a.style, a.context));
     }
-    template <class T>
-    void OpenAsync(Opened callback, OptionalStyle style = {},
-                   std::shared_ptr<UIContext> context = {}) {
-        OpenAsync(ViewKey::Of(ViewType::Of<T>()), {}, style, context, std::move(callback));
+    /// Opens T asynchronously under no name; the callback comes last and is required.
+    template <class T, class... A>
+    void OpenAsync(A&&... args) {
+        auto a = TypedArgs<T, S | C | F>(std::forward<A>(args)...);
+        OpenAsync(KeyOf<T>(), {}, a.style, a.context, std::move(a.callback));
+    }
+    /// Makes T's entity and returns its open routine, not yet running.
+    template <class T, class... A>
+    Orrin::Routine OpenAsyncRoutine(A&&... args) {
+        auto a = TypedArgs<T, S | C>(std::forward<A>(args)...);
+        return OpenAsyncRoutine(KeyOf<T>(), a.style, a.context);
     }
     template <class T>
     void Close(bool destroy = false, bool checkState = true) {
         Close(ViewType::Of<T>(), destroy, checkState);
     }
-    template <class T>
-    T* Get(bool checkInvisible = false) const {
-        EntityPtr entity = TryGet(ViewType::Of<T>(), checkInvisible);
-        return entity ? static_cast<T*>(entity->view.get()) : nullptr;
+    template <class TOpen, class TClose, class... A>
+    TOpen& OpenAndClose(A&&... args) {
+        auto a = TypedArgs<TOpen, S | C | D>(std::forward<A>(args)...);
+        Close<TClose>(a.destroy.value_or(false));
+        return Open<TOpen>(a.style, a.context);
     }
-    template <class T>
-    bool Exists(bool checkInvisible = false) const {
-        return Get<T>(checkInvisible) != nullptr;
+    template <class TOpen, class TClose, class... A>
+    void OpenAndCloseAsync(A&&... args) {
+        auto a = TypedArgs<TOpen, S | C | D | F>(std::forward<A>(args)...);
+        Close<TClose>(a.destroy.value_or(true));
+        OpenAsync(KeyOf<TOpen>(), {}, a.style, a.context, std::move(a.callback));
+    }
+    template <class TOpen, class TClose, class... A>
+    Orrin::Routine OpenAndCloseAsyncRoutine(A&&... args) {
+        auto a = TypedArgs<TOpen, S | C | D>(std::forward<A>(args)...);
+        Close<TClose>(a.destroy.value_or(false));
+        return OpenAsyncRoutine(KeyOf<TOpen>(), a.style, a.context);
+    }
+    template <class T, class... A>
+    void OpenOrClose(A&&... args) {
+        auto a = TypedArgs<T, S | C | D>(std::forward<A>(args)...);
+        if (Exists<T>(false)) {
+            Close<T>(a.destroy.value_or(false));
+        } else {
+            Open<T>(a.style, a.context);
+        }
+    }
+    /// Closes T and calls the callback at once, or opens T and calls it once T is open; the
+    /// callback takes no arguments.
+    template <class T, class... A>
+    void OpenOrCloseAsync(A&&... args) {
+        auto a = TypedArgs<T, S | C | D | F>(std::forward<A>(args)...);
+        static_assert(((ViewArgs<T>::template Kind<A>() != F ||
+                        std::is_invocable_v<std::remove_cvref_t<A>&>)&&...),
+                      "the callback of OpenOrCloseAsync takes no arguments");
+        if (Exists<T>(false)) {
+            Close<T>(a.destroy.value_or(true));
+            if (a.plain) {
+                a.plain();
+            }
+        } else {
+            OpenAsync(KeyOf<T>(), {}, a.style, a.context, std::move(a.callback));
+        }
+    }
+    /// Closes T and returns no routine, or returns the routine that opens it.
+    template <class T, class... A>
+    std::optional<Orrin::Routine> OpenOrCloseAsyncRoutine(A&&... args) {
+        auto a = TypedArgs<T, S | C | D>(std::forward<A>(args)...);
+        if (Exists<T>(false)) {
+            Close<T>(a.destroy.value_or(false));
+            return std::nullopt;
+        }
+        return OpenAsyncRoutine(KeyOf<T>(), a.style, a.context);
+    }
+    /// Pushes TPush when it is open (closed with `destroy`, its context kept), then opens TOpen.
+    template <class TOpen, class TPush, class... A>
+    TOpen& OpenAndPush(A&&... args) {
+        auto a = TypedArgs<TOpen, S | C | D>(std::forward<A>(args)...);
+        Push(KeyOf<TOpen>(), KeyOf<TPush>(), a.destroy.value_or(false));
+        return Open<TOpen>(a.style, a.context);
+    }
+    template <class TOpen, class TPush, class... A>
+    void OpenAndPushAsync(A&&... args) {
+        auto a = TypedArgs<TOpen, S | C | D | F>(std::forward<A>(args)...);
+        Push(KeyOf<TOpen>(), KeyOf<TPush>(), a.destroy.value_or(true));
+        OpenAsync(KeyOf<TOpen>(), {}, a.style, a.context, std::move(a.callback));
+    }
+    template <class TOpen, class TPush, class... A>
+    Orrin::Routine OpenAndPushAsyncRoutine(A&&... args) {
+        auto a = TypedArgs<TOpen, S | C | D>(std::forward<A>(args)...);
+        Push(KeyOf<TOpen>(), KeyOf<TPush>(), a.destroy.value_or(false));
+        return OpenAsyncRoutine(KeyOf<TOpen>(), a.style, a.context);
     }
     template <class TClose>
     UIView* CloseAndBack(bool destroy = false) {
@@ -188,11 +264,25 @@ public:
         return static_cast<TBack*>(
             CloseAndBack(ViewType::Of<TClose>(), ViewType::Of<TBack>(), destroy));
     }
-    template <class TOpen, class TPush>
-    TOpen& OpenAndPush(OptionalStyle style = {}, std::shared_ptr<UIContext> context = {},
-                       bool destroy = false) {
-        Push(ViewKey::Of(ViewType::Of<TOpen>()), ViewKey::Of(ViewType::Of<TPush>()), destroy);
-        return Open<TOpen>(style, context);
+    template <class T>
+    T* Get(bool checkInvisible = false) const {
+        EntityPtr entity = TryGet(ViewType::Of<T>(), checkInvisible);
+        return entity ? static_cast<T*>(entity->view.get()) : nullptr;
+    }
+    template <class T>
+    bool Exists(bool checkInvisible = false) const {
+        return Get<T>(checkInvisible) != nullptr;
+    }
+    /// Closing views count: the highest view of type T, focused.
+    template <class T>
+    bool IsFocused() const {
+        return IsFocused(KeyOf<T>());
+    }
+    /// Whether the highest running view of exactly type T has no topmost running view below it
+    /// (or is topmost itself).
+    template <class T>
+    bool IsOnTop() const {
+        return IsOnTop(KeyOf<T>());
     }
 
     // Queries (UIViewRootQueries.cpp).
@@ -213,6 +303,19 @@ public:
     void OnDestroy() override;
 
 private:
+    static constexpr unsigned S = ViewArgKind::Style;
+    static constexpr unsigned C = ViewArgKind::Context;
+    static constexpr unsigned D = ViewArgKind::Destroy;
+    static constexpr unsigned F = ViewArgKind::Callback;
+    template <class T, unsigned allowed, class... A>
+    static ViewArgs<T> TypedArgs(A&&... args) {
+        return ViewArgs<T>::template Of<allowed>(std::forward<A>(args)...);
+    }
+    template <class T>
+    static ViewKey KeyOf() {
+        return ViewKey::Of(ViewType::Of<T>());
+    }
+
     void SortEntities();
     void SetViewFocused(Entity& entity, bool& focused, bool& maskLayerUsed, bool& eventLayerUsed);
     void EraseEntity(const Entity& entity);

@@ -343,3 +343,15 @@ TEST_F(TemplateTest, AComponentsOwnKeysAreNotReadAsItsFields) {
     EXPECT_EQ(shaped->kind, 7);
     EXPECT_EQ(shaped->size, 3);
 }
+
+TEST_F(TemplateTest, AStretchedChildLiesOnItsParentsRect) {
+    Shared<Template> made = Template::Read(R"({"name": "Cell", "components": [
+      {"type": "Orrin.RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+       "sizeDelta": [300, 60]}],
+      "children": [{"name": "Label", "components": [{"type": "Orrin.RectTransform",
+       "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}]})",
+                                           "ui/cell.json", Resolver());
+    Transform* label = made->root().transform().Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->localPosition(), (Vector3{150, -30, 0}));
+}

@@ -154,3 +154,21 @@ TEST_F(TweenTest, SequencesRestartRewindAndStopFromTheirOwnCallbacks) {
     EXPECT_EQ(seen, (std::vector<std::string>{"start", "start", "end"}));
     EXPECT_FALSE(sequence);
 }
+
+TEST_F(TweenTest, MemberLoopsSetAfterAppendCountUntilTheSequenceMoves) {
+    float x = 0.0f;
+    float y = 0.0f;
+    TweenHandle member = Float(x, 10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenHandle endless = Float(y, 1.0f, 0.5f).SetEase(Ease::Linear);
+    TweenHandle sequence = Tweens::MakeSequence().Append(member).Join(endless);
+    member.SetLoops(3, LoopType::Yoyo);
+    endless.SetLoops(-1);  // endless loops count once in a sequence
+    EXPECT_FLOAT_EQ(sequence.Get()->duration(), 3.0f);
+    Frame(1.5f);
+    EXPECT_FLOAT_EQ(x, 5.0f) << "running back in the second loop";
+    member.SetLoops(1);
+    EXPECT_FLOAT_EQ(sequence.Get()->duration(), 3.0f) << "the layout is fixed once it moves";
+    Frame(1.5f);
+    EXPECT_FLOAT_EQ(x, 10.0f);
+    EXPECT_FALSE(sequence);
+}

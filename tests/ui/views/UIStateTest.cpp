@@ -106,5 +106,36 @@ TEST_F(UIStateTest, TheTabButtonFollowsItsToggle) {
     EXPECT_EQ(state->currentStateName(), "B");
 }
 
+TEST_F(UIStateTest, ScriptsReadAndWriteTheStatesAndTheManagedSet) {
+    EXPECT_EQ(Eval("#states.states .. states.states[1].name"), "4A");
+    EXPECT_EQ(Eval("states.states[1].uiRawImages[1].rawImage.sceneObject.name"), "X");
+    EXPECT_EQ(Eval("tostring(states.states[2].uiOutLine[1].enable)"), "false");
+    // The tab button's start captured the set: Y's node, X's raw image, X's outline.
+    EXPECT_EQ(Eval("#states.defaults"), "3");
+    EXPECT_EQ(Eval("states.defaults[1].node.sceneObject.name"), "Y");
+    EXPECT_EQ(Eval("states.defaults[3].outLine.sceneObject.name"), "X");
+
+    // A new state written back: X green, Y left out and so hidden.
+    Lua("local list = states.states\n"
+        "list[#list + 1] = {name = 'C', uiRawImages = {{rawImage = list[1].uiRawImages[1].rawImage,"
+        " color = Orrin.Color(0, 1, 0, 1)}}}\n"
+        "states.states = list\n"
+        "states:SetState('C')");
+    EXPECT_FLOAT_EQ(x->color().g, 1.0f);
+    EXPECT_FALSE(y->activeSelf());
+    EXPECT_FALSE(outline->enabled());
+
+    // A managed set without Y leaves Y as it is.
+    Lua("states:SetState('A'); states.defaults = {states.defaults[2]}; states:SetState('C')");
+    EXPECT_TRUE(y->activeSelf());
+
+    Lua("ok, err = pcall(function() states.defaults = {{enable = true}} end)");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_NE(Eval("err").find("names its component"), std::string::npos);
+    Lua("ok, err = pcall(function() states.states = {{name = 'D', nodes = {{node = 5}}}} end)");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_EQ(Eval("#states.states"), "5") << "a refused list changes nothing";
+}
+
 }  // namespace
 }  // namespace Dorva::Testing

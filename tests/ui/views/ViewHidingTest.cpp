@@ -143,6 +143,62 @@ TEST_F(ViewHidingTest, NativeViewsOpenCloseAndGoBackByType) {
     EXPECT_FALSE(Root().Exists<NativePanel>(true));
 }
 
+TEST_F(ViewHidingTest, TypedFormsCloseOpenToggleAndPushWithTheirDefaults) {
+    BootViews();
+    // Open or close: open, hide, then the same object again.
+    Root().OpenOrClose<NativePanel>();
+    NativePanel* panel = Root().Get<NativePanel>();
+    ASSERT_NE(panel, nullptr);
+    Root().OpenOrClose<NativePanel>();
+    EXPECT_FALSE(Root().Exists<NativePanel>());
+    EXPECT_TRUE(Root().Exists<NativePanel>(true)) << "hidden, not destroyed";
+    Root().OpenOrClose<NativePanel>(UIStyle::Get(true, false, false), false);
+    EXPECT_EQ(Root().Get<NativePanel>(), panel);
+    EXPECT_TRUE(Root().IsFocused<NativePanel>());
+    EXPECT_TRUE(Root().IsOnTop<NativePanel>());
+
+    // Open and close: the closed view is kept unless told otherwise.
+    NativeCover& cover = Root().OpenAndClose<NativeCover, NativePanel>();
+    EXPECT_TRUE(Root().Exists<NativePanel>(true));
+    EXPECT_FALSE(Root().IsFocused<NativePanel>());
+    EXPECT_FALSE(Root().IsOnTop<NativePanel>()) << "not running";
+    EXPECT_EQ(Root().Get<NativeCover>(), &cover);
+
+    // The asynchronous form with a callback destroys by default, and hands over the view
+    // once its template has loaded.
+    NativePanel* seen = nullptr;
+    Root().OpenAndCloseAsync<NativePanel, NativeCover>(
+        [&seen](NativePanel& opened) { seen = &opened; });
+    EXPECT_FALSE(Root().Exists<NativeCover>(true)) << "destroyed at once";
+    Frames(3);
+    EXPECT_EQ(seen, panel);
+
+    // Open or close, asynchronously: the close calls back at once.
+    int calls = 0;
+    Root().OpenOrCloseAsync<NativePanel>(false, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Root().Exists<NativePanel>(true));
+    Root().OpenOrCloseAsync<NativePanel>([&calls] { ++calls; });
+    Frames(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(Root().Exists<NativePanel>());
+
+    // Push with the (destroy) form: the pushed view is kept and comes back.
+    NativePanel& again = Root().Open<NativePanel>();
+    Root().OpenAndPush<NativeCover, NativePanel>(false);
+    EXPECT_TRUE(Root().Exists<NativePanel>(true));
+    EXPECT_EQ(Root().CloseAndBack<NativeCover>(), &again);
+
+    // A routine form makes the entity and waits for its caller to run it.
+    Orrin::Routine routine = Root().OpenAsyncRoutine<NativeCover>(std::shared_ptr<UIContext>());
+    Frames(3);
+    EXPECT_FALSE(Root().IsOnTop<NativeCover>()) << "not running until started";
+    EXPECT_FALSE(Root().OpenOrCloseAsyncRoutine<NativePanel>(true).has_value())
+        << "a close has no routine";
+    EXPECT_FALSE(Root().Exists<NativePanel>(true));
+    EXPECT_TRUE(Root().OpenOrCloseAsyncRoutine<NativePanel>(false).has_value());
+}
+
 }  // namespace
 }  // namespace Dorva::Testing
 

@@ -116,6 +116,17 @@ TEST_F(ViewPartsTest, AViewStackShowsOnePageAtATimeAndTellsItsView) {
     Lua("stack.selectedIndex = 0; stack:Clear()");
     EXPECT_EQ(Eval("stack.selectedIndex .. tostring(stack.selectedValue)"), "-1nil");
     EXPECT_EQ(Eval("first.sceneObject.activeSelf"), "true");
+
+    // A page record from a script: a loaded page by its path, and one already made.
+    Lua("stack:Push({name = 'b', path = 'UI/PageB'})\n"
+        "stack:Push({name = 'made', value = first})\n"
+        "stack.selectedName = 'b'");
+    EXPECT_EQ(Eval("stack.selectedIndex .. ' ' .. stack.selectedValue.sceneObject.name"), "0 b");
+    Lua("stack.selectedName = 'made'");
+    EXPECT_EQ(Eval("stack.selectedValue == first"), "true");
+    Lua("ok, err = pcall(function() stack:Push({name = 3}) end)");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_NE(Eval("err").find("page field 'name'"), std::string::npos);
 }
 
 }  // namespace

@@ -121,3 +121,20 @@ TEST_F(ListsScriptTest, AScriptFillsTheCellsAndHearsTapsAndSelections) {
     EXPECT_EQ(EvalInt("list.maxScrollPosition"), -50);
     EXPECT_EQ(Eval("list:GetDataAt(5)"), "nil");
 }
+
+TEST_F(ListsScriptTest, ItemsAFrameCallbackAddsHaveTheirCellsThatFrameFromOneRebuild) {
+    Lua(R"(
+        filled, added = 0, false
+        list.onCellInit = function() filled = filled + 1 end
+        Dorva.Scheduler.Update(function()
+            if not added then
+                added = true
+                for i = 1, 1000 do list:AddData(i) end
+            end
+        end)
+    )");
+    Frames(1);
+    ASSERT_EQ(Eval("added"), "true");
+    EXPECT_EQ(EvalInt("filled"), 4) << "one rebuild fills each of the four rows once";
+    EXPECT_EQ(table->activeCells().size(), 4u);
+}
