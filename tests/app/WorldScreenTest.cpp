@@ -12,6 +12,9 @@
 #include "host/render/Camera.h"
 #include "host/render/ScreenCapture.h"
 #include "host/render/Texture2D.h"
+#include "host/scene/Scenes.h"
+#include "presentation/effects/EffectHurtMgr.h"
+#include "presentation/effects/EffectMgr.h"
 #include "support/ClientFixture.h"
 #include "world/camera/CameraHelp.h"
 #include "world/camera/ShakeCamera.h"
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -43,7 +47,8 @@ protected:
         for (const char* file :
              {"Lua/Sample/WorldScreen.lua", "Assets/ResourcesAB/World/Square.prefab",
               "Assets/ResourcesAB/Effect/Skill.prefab", "Assets/ResourcesAB/Effect/Aura.prefab",
-              "SoundBanks/World.json", "SoundBanks/burst.wav"}) {
+              "Assets/ResourcesAB/Effect/Hit.prefab", "SoundBanks/World.json",
+              "SoundBanks/burst.wav"}) {
             AddFile(file, SampleFile(file));
         }
         // The sample's layers, without its Java side.
@@ -185,6 +190,56 @@ TEST_F(WorldScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
     Frames(2);
     EXPECT_EQ(SceneObject::Find("Main Camera"), nullptr);
     EXPECT_EQ(SceneObject::Find("World Canvas"), nullptr);
+}
+
+/// Every object of the loaded scenes.
+int ObjectCount() {
+    std::function<int(Transform&)> count = [&](Transform& t) {
+        int n = 1;
+        for (Transform* child : t.children()) {
+            n += count(*child);
+        }
+        return n;
+    };
+    int total = 0;
+    for (int i = 0; i < Scenes::sceneCount(); ++i) {
+        for (Transform* root : Scenes::GetSceneAt(i).roots()) {
+            total += count(*root);
+        }
+    }
+    return total;
+}
+
+TEST_F(WorldScreenTest, AMinuteOfHitsOnFallingImpsKeepsTheCapsAndTheObjectCount) {
+    Lua("screen.help:SetShow(false, false, false, false, false)");  // a quicker picture
+    Lua("screen.StartBattle()");
+    Dorva::EffectHurtMgr* hits = Dorva::EffectMgr::GetInstance().hurtMgr();
+    ASSERT_NE(hits, nullptr);
+    std::vector<int> counts;
+    int mostPlayer = 0;
+    int mostTotal = 0;
+    int lateHits = 0;
+    for (int second = 0; second < 60; ++second) {
+        for (int frame = 0; frame < 30; frame += 5) {
+            Frames(5);
+            int player = Dorva::EffectHurtMgr::InUse(hits->m_playerPool);
+            int total = Dorva::EffectHurtMgr::InUse(hits->m_totalPool);
+            mostPlayer = std::max(mostPlayer, player);
+            mostTotal = std::max(mostTotal, total);
+            lateHits += second >= 50 ? player : 0;
+        }
+        counts.push_back(ObjectCount());
+    }
+    EXPECT_GE(EvalInt("screen.fallen"), 29);
+    EXPECT_LE(mostPlayer, 10);
+    EXPECT_LE(mostTotal, 20);
+    EXPECT_GT(lateHits, 0) << "hits still show after a minute of fallen imps";
+    // The count goes up and down with the hits on, but after the first seconds never beyond
+    // what it reached in them.
+    int early = *std::max_element(counts.begin(), counts.begin() + 10);
+    int late = *std::max_element(counts.begin() + 10, counts.end());
+    EXPECT_LE(late, early) << ::testing::PrintToString(counts);
+    Lua("screen.StopBattle()");
 }
 
 TEST_F(WorldScreenTest, ThePictureShowsTheSquareWithTheBloomOn) {

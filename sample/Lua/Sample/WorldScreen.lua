@@ -6,6 +6,9 @@
 -- and a half, handing its share of the effect budget back. The imps' auras fill that budget, so
 -- the skill, which comes first, switches two of them off.
 --
+-- In a battle (`StartBattle`) the hero strikes every imp five times a second and an imp falls
+-- every two seconds, another taking its place; the hit effects are pooled per imp and capped.
+--
 -- The skill's sound is "Play_Skill" of the game's "World" bank; the screen starts the sound
 -- manager when the game has not.
 local UI = Orrin.UI
@@ -137,9 +140,11 @@ function WorldScreen.Open()
     -- Name bars that follow their figures.
     local bars = Part("Bars", canvas)
     help:SetUICamera(uiCamera)
+    local barRects = {}
     for index, figure in ipairs(kFigures) do
         local rect, back = Bar(bars, figure.label)
         screen.bars[figure.name] = back
+        barRects[figure.name] = rect
         help:AddFollowUI(rect, screen.figures[figure.name].transform, figure.size[2] + 0.6, index)
     end
 
@@ -199,7 +204,62 @@ function WorldScreen.Open()
     end
     skill:GetComponent(UI.Button).onClick:AddListener(screen.Cast)
 
+    -- The battle.
+    local barIndex = {}
+    for index, figure in ipairs(kFigures) do
+        barIndex[figure.name] = index
+    end
+    local bodies = {}
+    for _, figure in ipairs(kFigures) do
+        bodies[figure.name] = figure
+    end
+    EffectMgr.SetHurtEffectConfig({playerPoolNumber = 10, totalPoolNumber = 20, checkTime = 5,
+                                   lifeTime = 8})
+    local function Strike()
+        local hits = {}
+        for i = 1, 3 do
+            local imp = screen.figures["Imp" .. i]
+            hits[#hits + 1] = {path = "Effect/Hit", orderType = kPlayerOrder, lodLevel = 3,
+                               number = 10, tr = imp.transform}
+        end
+        EffectMgr.ProAllHurtEffect(hits, hits)
+    end
+    local fallen = 0
+    local function Fall()
+        fallen = fallen + 1
+        local name = "Imp" .. (fallen % 3 + 1)
+        local old = screen.figures[name]
+        local place = old.transform.position
+        local layer = old.layer
+        Orrin.Object.Destroy(old)
+        local imp = Orrin.SceneObject(name)
+        imp.layer = layer
+        imp.transform:SetParent(square.transform, false)
+        imp.transform.position = place
+        local figure = bodies[name]
+        local body = Block(name .. "Body", imp.transform, figure.size,
+            Lit(figure.color[1], figure.color[2], figure.color[3]))
+        body.transform:SetLocalPosition(0, figure.size[2] / 2, 0)
+        screen.figures[name] = imp
+        help:AddFollowUI(barRects[name], imp.transform, figure.size[2] + 0.6,
+            barIndex[name])
+        screen.fallen = fallen
+    end
+    function screen.StartBattle()
+        if not screen.battle then
+            screen.battle = {Dorva.Scheduler.Interval(Strike, 0.2),
+                             Dorva.Scheduler.Interval(Fall, 2)}
+        end
+    end
+    function screen.StopBattle()
+        for _, task in ipairs(screen.battle or {}) do
+            Dorva.Scheduler.Remove(task)
+        end
+        screen.battle = nil
+    end
+
     function screen.Close()
+        screen.StopBattle()
         help:ClearFollowUI()
         for _, aura in ipairs(screen.auras) do
             Orrin.Object.Destroy(aura)
