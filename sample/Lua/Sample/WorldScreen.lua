@@ -161,6 +161,7 @@ function WorldScreen.Open()
     end
     local thump = Orrin.AnimationCurve(Orrin.Keyframe(0, 0.15), Orrin.Keyframe(0.3, 0))
     local function Pick(go)
+        print("Dorva sample: picked " .. go.name)
         screen.picked[#screen.picked + 1] = go.name
         for name, back in pairs(screen.bars) do
             back.color = name == go.name and kPickedColor or kBarColor
@@ -201,6 +202,8 @@ function WorldScreen.Open()
         effect.transform.position = hero.position + hero.forward * 1.2
         EffectMgr.AddEffct(effect, kPlayerOrder, 3, screen.skillSound, 0, true)
         screen.casts = screen.casts + 1
+        print("Dorva sample: the skill is cast, budget " ..
+            EffectMgr.GetInstance().m_curNumbers .. " of " .. kBudget)
     end
     skill:GetComponent(UI.Button).onClick:AddListener(screen.Cast)
 
