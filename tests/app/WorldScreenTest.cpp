@@ -59,7 +59,16 @@ protected:
         options.height = kHeight;
         Boot(options);
         StartScripts();
-        Lua("screen = require('Sample.WorldScreen').Open()");
+        // As in the sample's tour, another screen's camera and event system are there first.
+        Lua(R"(
+            lobby = Orrin.SceneObject("Lobby Camera")
+            lobby.tag = "MainCamera"
+            lobby:AddComponent(Orrin.Camera)
+            lobbyInput = Orrin.SceneObject("Lobby Input")
+            lobbyInput:AddComponent(Orrin.EventSystems.EventSystem)
+            lobbyInput:AddComponent(Orrin.EventSystems.StandaloneInputModule)
+            screen = require('Sample.WorldScreen').Open()
+        )");
         Frames(2);
         help = SceneObject::Find("Main Camera")->GetComponent<Dorva::CameraHelp>();
         ASSERT_NE(help, nullptr);
@@ -190,6 +199,8 @@ TEST_F(WorldScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
     Frames(2);
     EXPECT_EQ(SceneObject::Find("Main Camera"), nullptr);
     EXPECT_EQ(SceneObject::Find("World Canvas"), nullptr);
+    EXPECT_EQ(Eval("lobby.activeSelf and lobbyInput.activeSelf"), "true")
+        << "what the screen displaced is back";
 }
 
 /// Every object of the loaded scenes.

@@ -92,6 +92,15 @@ end
 
 function WorldScreen.Open()
     local screen = {picked = {}, casts = 0, figures = {}, bars = {}, auras = {}}
+    -- While the screen is open its camera is the main one and its input module the one that
+    -- runs: the camera and the event system that held those places go off until it closes.
+    screen.displaced = {}
+    for _, holder in ipairs({Orrin.Camera.main, Orrin.EventSystems.EventSystem.current}) do
+        if holder and holder.sceneObject.activeSelf then
+            holder.sceneObject:SetActive(false)
+            screen.displaced[#screen.displaced + 1] = holder.sceneObject
+        end
+    end
     SoundMgr.Startup()
     SoundMgr.InitBanks(false)
     local square = ResMgr.InstantiatePrefab("World/Square")
@@ -272,6 +281,9 @@ function WorldScreen.Open()
         end
         Orrin.Object.Destroy(canvas)
         Orrin.Object.Destroy(square)
+        for _, object in ipairs(screen.displaced) do
+            object:SetActive(true)
+        end
     end
     return screen
 end
