@@ -1,4 +1,4 @@
-// The sample's world screen in the real client, from its packaged templates: injected touches
+// The sample's square screen in the real client, from its packaged templates: injected touches
 // drag the joystick and the hero walks with the camera behind it; taps pick figures and a tap
 // on the skill button picks nothing but casts the skill, which bursts, shakes the camera,
 // sounds from its place, ends on time and gives back the budget it took from the imps' auras.
@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+/// The middle of the skill button, in screen pixels from the bottom left.
+const Vector2 kSkill{kWidth - 115.0f, 175.0f};
 
 std::string SampleFile(const std::string& path) {
     std::ifstream file(std::string(DORVA_SAMPLE_DIR) + "/" + path, std::ios::binary);
@@ -41,11 +43,11 @@ std::string SampleFile(const std::string& path) {
     return text.str();
 }
 
-class WorldScreenTest : public Dorva::Testing::ClientFixture {
+class SquareScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
         for (const char* file :
-             {"Lua/Sample/WorldScreen.lua", "Assets/ResourcesAB/World/Square.prefab",
+             {"Lua/Sample/SquareScreen.lua", "Assets/ResourcesAB/World/Square.prefab",
               "Assets/ResourcesAB/Effect/Skill.prefab", "Assets/ResourcesAB/Effect/Aura.prefab",
               "Assets/ResourcesAB/Effect/Hit.prefab", "SoundBanks/World.json",
               "SoundBanks/burst.wav"}) {
@@ -67,7 +69,7 @@ protected:
             lobbyInput = Orrin.SceneObject("Lobby Input")
             lobbyInput:AddComponent(Orrin.EventSystems.EventSystem)
             lobbyInput:AddComponent(Orrin.EventSystems.StandaloneInputModule)
-            screen = require('Sample.WorldScreen').Open()
+            screen = require('Sample.SquareScreen').Open()
         )");
         Frames(2);
         help = SceneObject::Find("Main Camera")->GetComponent<Dorva::CameraHelp>();
@@ -111,7 +113,7 @@ protected:
     Dorva::CameraHelp* help = nullptr;
 };
 
-TEST_F(WorldScreenTest, TouchesSteerTheHeroTheCameraFollowsAndTapsPick) {
+TEST_F(SquareScreenTest, TouchesSteerTheHeroTheCameraFollowsAndTapsPick) {
     Vector3 start = At("Hero");
     float heading = help->curAngle;
     // The bars sit over their figures.
@@ -138,13 +140,13 @@ TEST_F(WorldScreenTest, TouchesSteerTheHeroTheCameraFollowsAndTapsPick) {
 
     Frames(30);
     Tap(ScreenOf("Guard"));
-    Tap({kWidth - 115.0f, 115.0f});  // the skill button
+    Tap(kSkill);  // the skill button
     Tap(ScreenOf("Crate"));
     EXPECT_EQ(Eval("table.concat(screen.picked, ',')"), "Guard,Crate");
     EXPECT_EQ(EvalInt("screen.casts"), 1) << "the button cast the skill";
 }
 
-TEST_F(WorldScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
+TEST_F(SquareScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
     const std::string budget = "EffectMgr.GetInstance().m_curNumbers";
     EXPECT_EQ(EvalInt(budget), 90) << "three auras fill the budget";
     auto* shake = SceneObject::Find("Main Camera")->GetComponent<Dorva::ShakeCamera>();
@@ -158,13 +160,13 @@ TEST_F(WorldScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
 
     // The hero turns to face the world's +X, the camera's right: the skill bursts there.
     SceneObject::Find("Hero")->transform().setRotation(Quaternion::Euler(0, 90, 0));
-    Tap({kWidth - 115.0f, 115.0f});
+    Tap(kSkill);
     ASSERT_EQ(EvalInt("screen.casts"), 1);
     std::string skill = Eval("screen.skill.name");
     auto* sparks = SceneObject::Find(skill + "/lod1")->GetComponent<ParticleSystem>();
     ASSERT_NE(sparks, nullptr);
     Frames(2);
-    Save("world-skill.png");
+    Save("square-skill.png");
     EXPECT_GT(sparks->particleCount(), 20);
     EXPECT_TRUE(shake->isShaking());
     // Before its first set-up the skill's count is not known: it is let in over the budget.
@@ -175,7 +177,7 @@ TEST_F(WorldScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
     EXPECT_GT(sound.right, 1.5 * sound.left) << "it sounds from the hero's right";
 
     // A second tap while it bursts does not cast again.
-    Tap({kWidth - 115.0f, 115.0f});
+    Tap(kSkill);
     EXPECT_EQ(EvalInt("screen.casts"), 1);
 
     // One and a half seconds after the cast it is gone and its budget is back.
@@ -188,7 +190,7 @@ TEST_F(WorldScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
     EXPECT_LT(Listen(4).both(), 1e-3) << "its sound has ended";
 
     // Cast again, with its count known: the player's effect switches two auras off.
-    Tap({kWidth - 115.0f, 115.0f});
+    Tap(kSkill);
     EXPECT_EQ(EvalInt("screen.casts"), 2);
     EXPECT_EQ(auraOff(), 2);
     EXPECT_EQ(EvalInt(budget), 90);
@@ -221,7 +223,7 @@ int ObjectCount() {
     return total;
 }
 
-TEST_F(WorldScreenTest, AMinuteOfHitsOnFallingImpsKeepsTheCapsAndTheObjectCount) {
+TEST_F(SquareScreenTest, AMinuteOfHitsOnFallingImpsKeepsTheCapsAndTheObjectCount) {
     Lua("screen.help:SetShow(false, false, false, false, false)");  // a quicker picture
     Lua("screen.StartBattle()");
     Dorva::EffectHurtMgr* hits = Dorva::EffectMgr::GetInstance().hurtMgr();
@@ -253,13 +255,13 @@ TEST_F(WorldScreenTest, AMinuteOfHitsOnFallingImpsKeepsTheCapsAndTheObjectCount)
     Lua("screen.StopBattle()");
 }
 
-TEST_F(WorldScreenTest, ThePictureShowsTheSquareWithTheBloomOn) {
+TEST_F(SquareScreenTest, ThePictureShowsTheSquareWithTheBloomOn) {
     Frames(10);
     Shared<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot);
-    Save(shot, "world-screen.png");
+    Save(shot, "square-screen.png");
     // The skill button's red in its corner, the ground's grey in the middle below the hero.
-    Color button = shot->GetPixel(kWidth - 115, 115);
+    Color button = shot->GetPixel(int(kSkill.x), int(kSkill.y));
     EXPECT_GT(button.r, 0.6f);
     EXPECT_LT(button.g, 0.45f);
     Color ground = shot->GetPixel(kWidth / 2, kHeight / 4);

@@ -3,8 +3,9 @@
 -- behind it. A tap on the guard or the crate picks it (its name bar lights up and the camera
 -- gives a thump); a tap on the skill button picks nothing and casts the hero's skill instead:
 -- a burst of sparks that shakes the camera, sounds from where it bursts and ends after a second
--- and a half, handing its share of the effect budget back. The imps' auras fill that budget, so
--- the skill, which comes first, switches two of them off.
+-- and a half, handing its share of the effect budget back. The imps' auras fill that budget; from
+-- the second cast on, once the skill's count is known, the skill comes first and switches two of
+-- them off.
 --
 -- In a battle (`StartBattle`) the hero strikes every imp five times a second and an imp falls
 -- every two seconds, another taking its place; the hit effects are pooled per imp and capped.
@@ -13,7 +14,7 @@
 -- manager when the game has not.
 local UI = Orrin.UI
 
-local WorldScreen = {}
+local SquareScreen = {}
 
 -- Effect order types: the smaller, the more important in the budget.
 local kPlayerOrder = 0
@@ -90,7 +91,7 @@ local function Label(parent, text, size)
     return label
 end
 
-function WorldScreen.Open()
+function SquareScreen.Open()
     local screen = {picked = {}, casts = 0, figures = {}, bars = {}, auras = {}}
     -- While the screen is open its camera is the main one and its input module the one that
     -- runs: the camera and the event system that held those places go off until it closes.
@@ -288,4 +289,4 @@ function WorldScreen.Open()
     return screen
 end
 
-return WorldScreen
+return SquareScreen
