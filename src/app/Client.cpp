@@ -18,6 +18,7 @@
 #include "core/storage/DataFolders.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
+#include "host/animation/AnimationTypes.h"
 #include "host/assets/AssetReaders.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
@@ -29,6 +30,7 @@
 #include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
+#include "host/particles/ParticleTypes.h"
 #include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
 #include "host/physics/PhysicsTypes.h"
@@ -264,6 +266,8 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::RegisterSceneTypes();
     Orrin::RegisterPhysicsTypes();
     Orrin::RegisterRenderComponentTypes();
+    Orrin::RegisterParticleTypes();
+    Orrin::RegisterAnimationTypes();
     Orrin::RegisterUITypes();
     RegisterCameraComponents();
     RegisterInputComponents();

@@ -27,6 +27,10 @@ void ParticleAccelerator::Describe(Orrin::Fields<ParticleAccelerator>& fields) {
 }
 
 void ParticleAccelerator::Awake() {
+    // Collected again while the systems hold divided values (a script may run this step): the
+    // originals go back first, so that the next save reads them and not the divided ones.
+    bool applied = m_saved;
+    Restore();
     std::vector<Orrin::Animator*> animators;
     sceneObject().GetComponentsInChildren(animators, false);
     m_Animators.assign(animators.begin(), animators.end());
@@ -36,7 +40,9 @@ void ParticleAccelerator::Awake() {
     m_StartDelayList.assign(systems.size(), {});
     m_StartLifetimeList.assign(systems.size(), {});
     m_RotationOverLifetimeList.assign(systems.size(), {});
-    m_saved = false;
+    if (applied) {
+        Accelerate();
+    }
 }
 
 void ParticleAccelerator::OnEnable() {
@@ -96,6 +102,10 @@ void ParticleAccelerator::Accelerate() {
 }
 
 void ParticleAccelerator::OnDisable() {
+    Restore();
+}
+
+void ParticleAccelerator::Restore() {
     if (!m_saved) {
         return;
     }

@@ -4,7 +4,7 @@
 // it and rotation rates multiplied. Disabling puts the particle values back.
 //
 // The originals are saved once per enabling, so calling `Accelerate` again while enabled (for
-// a new speed) still works from them.
+// a new speed) still works from them, and so does collecting the systems again while enabled.
 #include "base/Handle.h"
 #include "base/math/Vector3.h"
 #include "host/object/Component.h"
@@ -45,6 +45,8 @@ public:
 
 private:
     void Save();
+    /// Puts the saved values back, if any are saved.
+    void Restore();
     bool m_saved = false;
 };
 

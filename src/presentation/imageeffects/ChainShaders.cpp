@@ -50,11 +50,18 @@ void main() {
 })",
          R"(uniform vec4 _Parameter;
 void main() {
-    // The source is eight times larger than the target: four taps cover its pixels.
+    // Each target pixel stands for an 8 x 8 block of the source, centred on a texel corner.
+    // Bilinear taps one and three texels out each side land on corners and average 2 x 2
+    // texels, so sixteen of them weigh every pixel of the block once: a small highlight
+    // neither drops out nor flickers as it moves.
     vec2 t = _MainTex_TexelSize.xy;
-    vec4 c = texture(_MainTex, uv + vec2(-t.x, -t.y)) + texture(_MainTex, uv + vec2(t.x, -t.y)) +
-             texture(_MainTex, uv + vec2(-t.x, t.y)) + texture(_MainTex, uv + vec2(t.x, t.y));
-    c *= 0.25;
+    vec4 c = vec4(0.0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            c += texture(_MainTex, uv + vec2(float(2 * x - 3), float(2 * y - 3)) * t);
+        }
+    }
+    c *= 0.0625;
     color = vec4(max(c.rgb - vec3(_Parameter.z), vec3(0.0)), 1.0);
 })",
          blurY, blurX, sparseY, sparseX});

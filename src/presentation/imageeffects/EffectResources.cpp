@@ -7,6 +7,7 @@
 #include "presentation/imageeffects/ChainShaders.h"
 #include "presentation/imageeffects/EffectTextures.h"
 #include "presentation/imageeffects/ScreenShaders.h"
+#include "presentation/imageeffects/ShadowShaders.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ void Install() {
     }
     state.named.push_back(Orrin::Shader::Create(ScreenShaders::Blood(), "MP_Blood.shader"));
     state.named.push_back(Orrin::Shader::Create(ScreenShaders::Glow(), "MP_Glow.shader"));
+    state.named.push_back(
+        Orrin::Shader::Create(ShadowShaders::RenderShadow(), "RenderShadow.shader"));
+    state.named.push_back(
+        Orrin::Shader::Create(ShadowShaders::ProjectorShadow(), "ProjectorShadow.shader"));
 }
 
 }  // namespace Dorva::EffectResources

@@ -24,6 +24,7 @@
 #include "presentation/imageeffects/MP_Storm.h"
 #include "presentation/imageeffects/MP_VerticalFog.h"
 #include "presentation/imageeffects/MP_Vignetting.h"
+#include "presentation/imageeffects/ProjectorShadow.h"
 #include "presentation/imageeffects/RenderScreen.h"
 #include "presentation/imageeffects/SetWeaponLight.h"
 #include "presentation/imageeffects/UIGetCamToWorldMatrix.h"
@@ -55,6 +56,7 @@ void RegisterImageEffectTypes() {
     Orrin::Types::Register<MP_Storm>();
     Orrin::Types::Register<MP_VerticalFog>();
     Orrin::Types::Register<MP_Vignetting>();
+    Orrin::Types::Register<ProjectorShadow>();
     Orrin::Types::Register<RenderScreen>();
     Orrin::Types::Register<SetWeaponLight>();
     Orrin::Types::Register<UIGetCamToWorldMatrix>();

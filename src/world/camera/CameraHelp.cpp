@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/math/Mathf.h"
+#include "core/assets/ResMgr.h"
 #include "core/framework/GameRunning.h"
 #include "host/animation/Animator.h"
 #include "host/cameras/CameraBrain.h"
@@ -17,13 +18,16 @@
 #include "host/physics/Physics.h"
 #include "host/platform/Log.h"
 #include "host/render/Camera.h"
+#include "host/render/Light.h"
 #include "host/render/Renderer.h"
 #include "host/render/Shader.h"
 #include "presentation/audio/SoundListener.h"
 #include "presentation/imageeffects/BloomOptimized.h"
 #include "presentation/imageeffects/CopyFromRenderScreen.h"
 #include "presentation/imageeffects/EdgeDetection.h"
+#include "presentation/imageeffects/GetCamToWorldMatrix.h"
 #include "presentation/imageeffects/MP_DOF.h"
+#include "presentation/imageeffects/ProjectorShadow.h"
 #include "presentation/imageeffects/VQFXAA.h"
 
 #include <algorithm>
@@ -463,6 +467,121 @@ void CameraHelp::SetEdgeThreshold(float val) {
 void CameraHelp::SetAntiLowQuality(bool lowQuality) {
     if (VQFXAA* pass = fxaa.TryGet()) {
         pass->SetQuality(lowQuality);
+    }
+}
+
+void CameraHelp::InitProjectorShadow() {
+    Orrin::SceneObject* made = ResMgr::InstantiatePrefab("Prefab/Camera/Projector");
+    projectorObj = Ref<Orrin::SceneObject>(made);
+    if (made == nullptr) {
+        Orrin::Log::Error("Prefab/Camera/Projector is null");
+        return;
+    }
+    auto* shadow = made->GetComponent<ProjectorShadow>();
+    projectorShadow = Ref<ProjectorShadow>(shadow);
+    if (shadow == nullptr) {
+        return;
+    }
+    auto* follow = new Orrin::SceneObject("shadowFollowObj");
+    shadowFollowObj = Ref<Orrin::SceneObject>(follow);
+    shadowFollowTran = Ref<Transform>(&follow->transform());
+    shadow->SetFollowTarget(follow);
+    Transform& eye = mCamera ? mCamera->transform() : transform();
+    follow->transform().setPosition(eye.position() + eye.forward() * 20);
+    auto bit = [](int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); };
+    shadow->SetCasterShadowLayer(
+        static_cast<int>(bit(Orrin::LayerMask::NameToLayer("MajorPlayer"))));
+    int receiver = Orrin::LayerMask::NameToLayer("Shadow");
+    unsigned ignored = ~0u;
+    if (receiver >= 0) {
+        ignored &= ~bit(receiver);
+    }
+    shadow->SetIgnoreShadowLayer(static_cast<int>(ignored));
+}
+
+ProjectorShadow* CameraHelp::GetProjectorShadow() const {
+    return projectorShadow.TryGet();
+}
+
+void CameraHelp::SetProjectorShadow(bool active) {
+    if (Orrin::SceneObject* object = projectorObj.TryGet()) {
+        object->SetActive(active);
+    }
+}
+
+void CameraHelp::SetShadowColor(Orrin::Color c) {
+    if (ProjectorShadow* shadow = projectorShadow.TryGet()) {
+        shadow->SetShadowColor(c);
+    }
+}
+
+void CameraHelp::SetCasterShadowLayer(int layer) {
+    if (ProjectorShadow* shadow = projectorShadow.TryGet()) {
+        shadow->SetCasterShadowLayer(layer);
+    }
+}
+
+void CameraHelp::SetIgnoreShadowLayer(int layer) {
+    if (ProjectorShadow* shadow = projectorShadow.TryGet()) {
+        shadow->SetIgnoreShadowLayer(layer);
+    }
+}
+
+void CameraHelp::SetLightObj(Orrin::SceneObject* obj) {
+    ProjectorShadow* shadow = projectorShadow.TryGet();
+    if (obj == nullptr || shadow == nullptr) {
+        return;
+    }
+    if (auto* light = obj->GetComponent<Orrin::Light>()) {
+        shadow->SetLight(light, true);
+    }
+}
+
+void CameraHelp::SaveLightParam() {
+    if (auto* light = static_cast<GetCamToWorldMatrix*>(
+            sceneObject().GetComponentInChildren(GetCamToWorldMatrix::StaticType()))) {
+        LightDirection = light->LightDirection;
+        RimDirection = light->RimDirection;
+        RimColor = light->RimColor;
+    }
+    if (BloomOptimized* pass = sceneObject().GetComponent<BloomOptimized>()) {
+        threshold = pass->threshold;
+        intensity = pass->intensity;
+        blurSize = pass->blurSize;
+        blurIterations = pass->blurIterations;
+        moreBloom = pass->moreBloom;
+    }
+}
+
+void CameraHelp::SetLightParam(Vector3 lightDirection, Vector3 rimDirection, Orrin::Color rimColor,
+                               float threshold_, float intensity_, float blurSize_,
+                               int blurIterations_, float moreBloom_) {
+    Orrin::Color unit(rimColor.r / 255, rimColor.g / 255, rimColor.b / 255, rimColor.a / 255);
+    ApplyLight(lightDirection, rimDirection, unit, threshold_, intensity_, blurSize_,
+               blurIterations_, moreBloom_);
+}
+
+void CameraHelp::ResetLightParam() {
+    ApplyLight(LightDirection, RimDirection, RimColor, threshold, intensity, blurSize,
+               blurIterations, moreBloom);
+}
+
+void CameraHelp::ApplyLight(Vector3 lightDirection, Vector3 rimDirection, Orrin::Color rimColor,
+                            float threshold_, float intensity_, float blurSize_,
+                            int blurIterations_, float moreBloom_) {
+    if (auto* light = static_cast<GetCamToWorldMatrix*>(
+            sceneObject().GetComponentInChildren(GetCamToWorldMatrix::StaticType()))) {
+        light->LightDirection = lightDirection;
+        light->RimDirection = rimDirection;
+        light->RimColor = rimColor;
+        light->UpdateRimColorToShader();
+    }
+    if (BloomOptimized* pass = sceneObject().GetComponent<BloomOptimized>()) {
+        pass->threshold = threshold_;
+        pass->intensity = intensity_;
+        pass->blurSize = blurSize_;
+        pass->blurIterations = blurIterations_;
+        pass->moreBloom = moreBloom_;
     }
 }
 

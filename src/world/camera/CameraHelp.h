@@ -11,6 +11,7 @@
 // and, below it, one free-look rig. Parts that are missing are skipped.
 #include "base/Handle.h"
 #include "base/math/AnimationCurve.h"
+#include "base/math/Color.h"
 #include "base/math/Ray.h"
 #include "base/math/Vector3.h"
 #include "host/object/Component.h"
@@ -44,6 +45,7 @@ class BloomOptimized;
 class CopyFromRenderScreen;
 class EdgeDetection;
 class MP_DOF;
+class ProjectorShadow;
 class VQFXAA;
 
 class CameraHelp : public Orrin::Behaviour, public RenderScreenUser {
@@ -54,7 +56,7 @@ public:
 
     // Player and orbit.
     /// Attaches the follow point and the sound listener to the player, and snaps the camera
-    /// onto the orbit. Throws `ArgumentNull` without a player while the follow point exists.
+    /// onto the orbit. Without a player only the listener is re-targeted (to nothing).
     void SetCmPlayerParant(Orrin::Transform* parant);
     /// Sets the orbit heading; `curAngle` keeps it in [0, 360), the rig takes it as given.
     /// Throws `ArgumentRange` for an angle that is not finite.
@@ -108,6 +110,31 @@ public:
     /// Kept for scripts; there is nothing to clear.
     void ClearEffectTexture() {}
 
+    // The projector shadow that follows the camera's view; every operation but the first does
+    // nothing before `InitProjectorShadow` succeeded.
+    /// Makes the shadow from the template "Prefab/Camera/Projector": it draws only the layer
+    /// "MajorPlayer" and falls only on the layer "Shadow". Each call makes another.
+    void InitProjectorShadow();
+    ProjectorShadow* GetProjectorShadow() const;
+    void SetProjectorShadow(bool active);
+    void SetShadowColor(Orrin::Color c);
+    /// `layer` is the mask itself (a set of bits), not a layer number; so is the next one's.
+    void SetCasterShadowLayer(int layer);
+    void SetIgnoreShadowLayer(int layer);
+    /// Lights the shadow by `obj`'s light; objects without one are ignored.
+    void SetLightObj(Orrin::SceneObject* obj);
+
+    // The scene's light look: the light-globals component's light and rim, and the bloom's
+    // parameters. Either part is skipped when the camera's object lacks it.
+    /// Stores the current look.
+    void SaveLightParam();
+    /// Applies a look; the rim colour comes in 0 to 255 a channel, alpha included.
+    void SetLightParam(Orrin::Vector3 lightDirection, Orrin::Vector3 rimDirection,
+                       Orrin::Color rimColor, float threshold, float intensity, float blurSize,
+                       int blurIterations, float moreBloom);
+    /// Applies the stored look (its rim colour is already 0 to 1).
+    void ResetLightParam();
+
     // The host's hooks, also reachable from scripts.
     void Awake() override;
     /// Heading easing, then the occluder test.
@@ -148,7 +175,10 @@ public:
 
     // State.
     Orrin::Ref<Orrin::Transform> playerSelfTran;
+    Orrin::Ref<Orrin::SceneObject> projectorObj;
+    Orrin::Ref<ProjectorShadow> projectorShadow;
     Orrin::Ref<Orrin::SceneObject> shadowFollowObj;
+    Orrin::Ref<Orrin::Transform> shadowFollowTran;
     /// Whether the camera draws into the render screen.
     bool depthOpen = false;
     bool followFlag = false;
@@ -163,10 +193,23 @@ public:
     std::vector<Orrin::Ref<Orrin::Renderer>> preHitList;
     std::unordered_map<const Orrin::Renderer*, int> dic;
 
+    // The stored light look.
+    Orrin::Vector3 LightDirection{0, 0, 1};
+    Orrin::Vector3 RimDirection{0, 0, 1};
+    Orrin::Color RimColor{0, 0, 0, 1};
+    float threshold = 0.25f;
+    float intensity = 0.75f;
+    float blurSize = 1;
+    int blurIterations = 1;
+    float moreBloom = 1;
+
     std::size_t markerCount() const { return m_uiDatas.size(); }
 
 private:
     void SelfHide();
+    void ApplyLight(Orrin::Vector3 lightDirection, Orrin::Vector3 rimDirection,
+                    Orrin::Color rimColor, float threshold, float intensity, float blurSize,
+                    int blurIterations, float moreBloom);
     /// The renderers on the first animator's object at or below `root`, and below; false when
     /// there is no animator.
     static bool AnimatedRenderers(Orrin::SceneObject& root, std::vector<Orrin::Renderer*>& out);

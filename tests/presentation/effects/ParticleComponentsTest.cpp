@@ -73,7 +73,7 @@ TEST_F(ParticleComponentsTest, PlayLengthsFollowDelaysBurstsAndSpeed) {
     EXPECT_FLOAT_EQ(record.m_length, -1.0f);
 }
 
-TEST_F(ParticleComponentsTest, AcceleratingTwiceWhileOnKeepsTheOriginals) {
+TEST_F(ParticleComponentsTest, AcceleratingOrCollectingAgainWhileOnKeepsTheOriginals) {
     auto* root = new SceneObject("fx");
     ParticleSystem& system = System(*root);
     system.main().startDelay = 1.0f;
@@ -95,6 +95,11 @@ TEST_F(ParticleComponentsTest, AcceleratingTwiceWhileOnKeepsTheOriginals) {
     fast.Accelerate();
     EXPECT_FLOAT_EQ(system.main().startDelay.constant(), 0.25f);
     EXPECT_FLOAT_EQ(system.main().startLifetime.constant(), 1.0f);
+    // A script collects the systems and runs the enable step again: still from the originals.
+    fast.Awake();
+    fast.OnEnable();
+    EXPECT_FLOAT_EQ(system.main().startDelay.constant(), 0.25f);
+    EXPECT_FLOAT_EQ(system.rotationOverLifetime().y.constant(), 360.0f);
     fast.setEnabled(false);
     EXPECT_FLOAT_EQ(system.main().startDelay.constant(), 1.0f);
     EXPECT_FLOAT_EQ(system.main().startLifetime.constant(), 4.0f);

@@ -55,6 +55,39 @@ TEST_F(ChainTest, BloomStartsAtItsFirstEnablingAndSpreadsBrightParts) {
     EXPECT_FALSE(material);
 }
 
+TEST_F(ChainTest, ASmallHighlightGlowsAlikeAnywhereInItsEighthBlock) {
+    auto& bloom = camera->AddComponent<BloomOptimized>();
+    bloom.setEnabled(true);
+    Frames(1);
+    bloom.threshold = 0;
+    bloom.blurIterations = 0;
+    bloom.intensity = 1;
+    bloom.moreBloom = 8;
+    // The light a 2 x 2 highlight adds to the whole picture, the highlight at (x, y) of the
+    // 8 x 8 block that starts at (8, 8).
+    auto glow = [&](int x, int y) {
+        Paint([&](int px, int py) {
+            bool lit = px >= 8 + x && px < 10 + x && py >= 8 + y && py < 10 + y;
+            return lit ? Orrin::Color(1, 1, 1, 1) : Orrin::Color(0, 0, 0, 1);
+        });
+        // Summed beside the highlight, which itself is already white.
+        auto image = Apply(bloom);
+        int sum = 0;
+        for (int py = 0; py < kSize; ++py) {
+            for (int px = 0; px < kSize; ++px) {
+                bool lit = px >= 8 + x && px < 10 + x && py >= 8 + y && py < 10 + y;
+                sum += lit ? 0 : At(image, px, py).r;
+            }
+        }
+        return sum;
+    };
+    int centre = glow(3, 3);
+    EXPECT_GT(centre, 200);
+    for (auto [x, y] : {std::pair{0, 0}, {6, 0}, {0, 6}, {6, 6}, {2, 5}}) {
+        EXPECT_NEAR(glow(x, y), centre, centre / 10) << "highlight at " << x << ", " << y;
+    }
+}
+
 TEST_F(ChainTest, EffectsFollowingTheRenderScreenIgnoreTheirSource) {
     auto screen = RenderTexture::Create(kSize, kSize, 0);
     Orrin::Graphics::SetRenderTarget(screen.Get());

@@ -5,6 +5,7 @@
 #include "host/object/SceneObject.h"
 #include "host/render/Camera.h"
 #include "host/render/RenderTexture.h"
+#include "presentation/imageeffects/ProjectorShadow.h"
 #include "scriptapi/bindings/engine/ValueTypes.h"
 #include "world/camera/CameraHelp.h"
 
@@ -69,6 +70,16 @@ void Lua_CameraHelp::reg(lua_State* state) {
         .Method("SetEdgeThreshold", &C::SetEdgeThreshold)
         .Method("SetAntiLowQuality", &C::SetAntiLowQuality)
         .Method("ClearEffectTexture", &C::ClearEffectTexture)
+        .Method("InitProjectorShadow", &C::InitProjectorShadow)
+        .Method("GetProjectorShadow", &C::GetProjectorShadow)
+        .Method("SetProjectorShadow", &C::SetProjectorShadow)
+        .Method("SetShadowColor", &C::SetShadowColor)
+        .Method("SetCasterShadowLayer", &C::SetCasterShadowLayer)
+        .Method("SetIgnoreShadowLayer", &C::SetIgnoreShadowLayer)
+        .Method("SetLightObj", &C::SetLightObj)
+        .Method("SaveLightParam", &C::SaveLightParam)
+        .Method("SetLightParam", &C::SetLightParam)
+        .Method("ResetLightParam", &C::ResetLightParam)
         .Method("Awake", &C::Awake)
         .Method("Update", &C::Update)
         .Method("LateUpdate", &C::LateUpdate)

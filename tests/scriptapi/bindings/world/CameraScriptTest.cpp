@@ -7,6 +7,7 @@
 #include "presentation/imageeffects/BloomOptimized.h"
 #include "presentation/imageeffects/CopyFromRenderScreen.h"
 #include "presentation/imageeffects/EdgeDetection.h"
+#include "presentation/imageeffects/GetCamToWorldMatrix.h"
 #include "presentation/imageeffects/MP_DOF.h"
 #include "presentation/imageeffects/RenderScreen.h"
 #include "presentation/imageeffects/VQFXAA.h"
@@ -198,6 +199,57 @@ TEST_F(CameraScriptTest, MarkersGoOverTheirOwnersAndNearerOnesAreDrawnLater) {
     EXPECT_EQ(Eval("Util.ProcessHpBarOrder(nil, nil, 0, main, ui)"), "true");
     Lua("ok, problem = pcall(Place, 'NearOwner', 'FarOwner', 1)");
     EXPECT_EQ(Eval("ok"), "false") << "a plain transform is no UI element";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraScriptTest, ALightLookIsAppliedSavedAndRestored) {
+    auto* eye = &help->sceneObject();
+    auto* bloom = eye->GetComponent<Dorva::BloomOptimized>();
+    auto* child = new SceneObject("Light Globals");
+    child->transform().SetParent(&eye->transform(), false);
+    auto& light = child->AddComponent<Dorva::GetCamToWorldMatrix>();
+    bloom->threshold = 0.9f;
+    light.RimColor = Color(0.3f, 0.3f, 0.3f, 1);
+
+    // Before any save the construction defaults come back.
+    Lua("help:ResetLightParam()");
+    EXPECT_EQ(light.LightDirection, Vector3(0, 0, 1));
+    EXPECT_EQ(light.RimColor, Color(0, 0, 0, 1));
+    EXPECT_FLOAT_EQ(bloom->threshold, 0.25f);
+    EXPECT_FLOAT_EQ(bloom->intensity, 0.75f);
+    EXPECT_EQ(bloom->blurIterations, 1);
+
+    // Rim colours come in 0 to 255.
+    Lua("help:SetLightParam(Orrin.Vector3(1, 0, 0), Orrin.Vector3(0, 1, 0), "
+        "Orrin.Color(255, 128, 0, 255), 0.4, 1.5, 2, 3, 1.25)");
+    EXPECT_EQ(light.LightDirection, Vector3(1, 0, 0));
+    EXPECT_EQ(light.RimDirection, Vector3(0, 1, 0));
+    EXPECT_NEAR(light.RimColor.g, 0.50196f, 1e-5f);
+    EXPECT_FLOAT_EQ(light.RimColor.r, 1.0f);
+    EXPECT_FLOAT_EQ(light.RimColor.a, 1.0f);
+    EXPECT_FLOAT_EQ(bloom->intensity, 1.5f);
+    EXPECT_EQ(bloom->blurIterations, 3);
+    EXPECT_FLOAT_EQ(bloom->moreBloom, 1.25f);
+
+    // Saved, changed, and restored exactly.
+    Lua("help:SaveLightParam()");
+    Lua("help:SetLightParam(Orrin.Vector3(0, 0, -1), Orrin.Vector3(0, 0, -1), "
+        "Orrin.Color(0, 0, 255, 255), 0, 0, 0, 0, 0)");
+    Lua("help:ResetLightParam()");
+    EXPECT_EQ(light.LightDirection, Vector3(1, 0, 0));
+    EXPECT_NEAR(light.RimColor.g, 0.50196f, 1e-5f) << "saved in 0 to 1, given back as it is";
+    EXPECT_FLOAT_EQ(bloom->threshold, 0.4f);
+    EXPECT_FLOAT_EQ(bloom->blurSize, 2.0f);
+    EXPECT_EQ(bloom->blurIterations, 3);
+
+    // Without the light-globals component only the bloom changes.
+    Orrin::Object::DestroyImmediate(child);
+    Lua("help:SetLightParam(Orrin.Vector3(0, 0, 1), Orrin.Vector3(0, 0, 1), "
+        "Orrin.Color(0, 0, 0, 255), 0.5, 0.5, 0.5, 1, 1)");
+    EXPECT_FLOAT_EQ(bloom->threshold, 0.5f);
 }
 
 }  // namespace

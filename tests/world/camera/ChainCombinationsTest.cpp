@@ -1,4 +1,3 @@
-#include "EffectFixture.h"
 #include "host/object/Fields.h"
 #include "host/render/Camera.h"
 #include "host/render/MeshFilter.h"
@@ -9,63 +8,17 @@
 #include "presentation/imageeffects/BloomOptimized.h"
 #include "presentation/imageeffects/CopyFromRenderScreen.h"
 #include "presentation/imageeffects/EdgeDetection.h"
+#include "presentation/imageeffects/EffectFixture.h"
 #include "presentation/imageeffects/MP_DOF.h"
 #include "presentation/imageeffects/RenderScreen.h"
 #include "presentation/imageeffects/VQFXAA.h"
 #include "presentation/render/ResolutionManager.h"
+#include "world/camera/CameraHelp.h"
 
 namespace Dorva::Testing {
 namespace {
 
 using Orrin::RenderTexture;
-
-/// Wires the chain as the camera controller does: the passes in the order edge, anti-aliasing,
-/// depth of field, bloom; the first one switched on reads the render screen, else the copy
-/// pass does. Told by the render screen around a rebuild.
-struct ChainWiring final : Orrin::Component, RenderScreenUser {
-    ORRIN_OBJECT(ChainWiring, Orrin::Component)
-public:
-    RenderScreen* screen = nullptr;
-    EdgeDetection* edge = nullptr;
-    VQFXAA* fxaa = nullptr;
-    MP_DOF* dof = nullptr;
-    BloomOptimized* bloom = nullptr;
-    CopyFromRenderScreen* copy = nullptr;
-    bool flags[4] = {};
-
-    void SetShow(bool showEdge, bool showAnti, bool showDof, bool showBloom) {
-        flags[0] = showEdge;
-        flags[1] = showAnti;
-        flags[2] = showDof;
-        flags[3] = showBloom;
-        screen->setEnabled(true);
-        screen->CreatRenderTexture();
-        Apply();
-    }
-    void Apply() {
-        Orrin::Ref<RenderTexture> texture(screen->colorTexture.Get());
-        bool given = false;
-        auto pass = [&](PostEffect& effect, Orrin::Ref<RenderTexture>& slot, bool on) {
-            effect.setEnabled(on);
-            slot = on && !given ? texture : Orrin::Ref<RenderTexture>();
-            given = given || on;
-        };
-        pass(*edge, edge->renderScreenTexture, flags[0]);
-        pass(*fxaa, fxaa->renderScreenTexture, flags[1]);
-        pass(*dof, dof->renderScreenTexture, flags[2]);
-        pass(*bloom, bloom->renderScreenTexture, flags[3]);
-        copy->setEnabled(!given);
-        copy->renderScreenTexture = given ? Orrin::Ref<RenderTexture>() : texture;
-    }
-    void clearRenderTexture() override {
-        for (auto* slot :
-             {&edge->renderScreenTexture, &fxaa->renderScreenTexture, &dof->renderScreenTexture,
-              &bloom->renderScreenTexture, &copy->renderScreenTexture}) {
-            *slot = {};
-        }
-    }
-    void ReserEffect() override { Apply(); }
-};
 
 class ChainCombinationsTest : public ImageFixture {
 protected:
@@ -75,13 +28,15 @@ protected:
         object->transform().setPosition({0, 0, -3});
         auto& lens = object->AddComponent<Orrin::Camera>();
         lens.setBackgroundColor(Orrin::Color(0.05f, 0.05f, 0.1f, 1));
-        wiring = &object->AddComponent<ChainWiring>();
-        wiring->screen = &object->AddComponent<RenderScreen>();
-        wiring->copy = &object->AddComponent<CopyFromRenderScreen>();
-        wiring->edge = &object->AddComponent<EdgeDetection>();
-        wiring->fxaa = &object->AddComponent<VQFXAA>();
-        wiring->dof = &object->AddComponent<MP_DOF>();
-        wiring->bloom = &object->AddComponent<BloomOptimized>();
+        object->SetActive(false);
+        screen = &object->AddComponent<RenderScreen>();
+        object->AddComponent<CopyFromRenderScreen>();
+        object->AddComponent<EdgeDetection>();
+        object->AddComponent<VQFXAA>();
+        object->AddComponent<MP_DOF>();
+        object->AddComponent<BloomOptimized>();
+        help = &object->AddComponent<CameraHelp>();
+        object->SetActive(true);
         auto* quad = new Orrin::SceneObject("Figure");
         quad->AddComponent<Orrin::MeshFilter>().setSharedMesh(
             Orrin::Primitives::Create(Orrin::PrimitiveType::Cube));
@@ -91,7 +46,7 @@ protected:
         material->setColor(Orrin::Color(0.9f, 0.5f, 0.2f, 1));
         renderer.setSharedMaterial(material);
         // Every pass starts once, so that each combination finds its shaders loaded.
-        wiring->SetShow(true, true, true, true);
+        help->SetShow(true, true, true, true, true);
         Frames(2);
     }
 
@@ -114,19 +69,27 @@ protected:
         return most;
     }
 
-    ChainWiring* wiring;
+    RenderScreen* screen;
+    CameraHelp* help;
 };
 
 TEST_F(ChainCombinationsTest, EveryCombinationShowsTheSceneAcrossAResolutionChange) {
-    for (int mask = 0; mask < 16; ++mask) {
-        wiring->SetShow(mask & 1, mask & 2, mask & 4, mask & 8);
+    // Edge, depth of field, bloom and anti-aliasing over the render screen, then bloom and
+    // anti-aliasing straight on the camera's image.
+    for (int mask = 0; mask < 20; ++mask) {
+        bool depth = mask < 16;
+        int passes = depth ? mask : (mask - 16) * 4;
+        help->SetShow((passes & 1) != 0, (passes & 2) != 0, (passes & 4) != 0, depth,
+                      (passes & 8) != 0);
         ResolutionManager::GetInstance()->setResolution(48, 32);
         FreshFrames(2);
         EXPECT_GT(ScreenLight(), 100) << "combination " << mask << " before the change";
 
         ResolutionManager::GetInstance()->setResolution(mask % 2 ? 40 : 24, 24);
         FreshFrames(1);
-        EXPECT_EQ(wiring->screen->colorTexture->width(), mask % 2 ? 40 : 24);
+        if (depth) {
+            EXPECT_EQ(screen->colorTexture->width(), mask % 2 ? 40 : 24);
+        }
         EXPECT_GT(ScreenLight(), 100) << "combination " << mask << " after the change";
 
         // A steady frame makes no texture, nor anything else on the GPU.
@@ -134,12 +97,11 @@ TEST_F(ChainCombinationsTest, EveryCombinationShowsTheSceneAcrossAResolutionChan
         auto made = Orrin::Graphics::stats().gpuObjectsCreated;
         Frames(3);
         EXPECT_EQ(Orrin::Graphics::stats().gpuObjectsCreated, made) << "combination " << mask;
-        EXPECT_EQ(RenderTexture::temporariesInUse(), 2) << "only the render screen's two";
+        EXPECT_EQ(RenderTexture::temporariesInUse(), depth ? 2 : 0)
+            << "only the render screen's two";
     }
 }
 
 }  // namespace
-
-ORRIN_DEFINE_TYPE(ChainWiring, "Test.ChainWiring")
 
 }  // namespace Dorva::Testing
