@@ -9,6 +9,7 @@
 #include "core/assets/Assets.h"
 #include "core/codecs/JSON.h"
 #include "core/framework/DorvaHelper.h"
+#include "core/framework/FrameworkTypes.h"
 #include "core/net/HelpHttp.h"
 #include "core/net/Sock.h"
 #include "core/scheduling/Scheduler.h"
@@ -18,6 +19,7 @@
 #include "core/storage/DataFolders.h"
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
+#include "host/assets/AssetBundle.h"
 #include "host/assets/AssetReaders.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
@@ -43,6 +45,7 @@
 #include "host/render/Shader.h"
 #include "host/render/SortingLayer.h"
 #include "host/scene/SceneTypes.h"
+#include "host/scene/Scenes.h"
 #include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
 #include "host/ui/UIResources.h"
@@ -245,11 +248,23 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterTemplateReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
+    // Scenes load from the open bundles by name or path. The empty scene that scene changes
+    // pass through is always there, also for a game that ships none.
+    Orrin::Scenes::SetFileReader([](const std::string& path) -> std::optional<std::string> {
+        if (auto text = Orrin::AssetBundle::FindSceneText(path)) {
+            return text;
+        }
+        if (path == "empty") {
+            return std::string(R"({"name": "empty", "roots": []})");
+        }
+        return std::nullopt;
+    });
     // Templates and scenes name the classes they carry.
     Orrin::RegisterSceneTypes();
     Orrin::RegisterPhysicsTypes();
     Orrin::RegisterRenderComponentTypes();
     Orrin::RegisterUITypes();
+    RegisterFrameworkTypes();
     RegisterCameraComponents();
     RegisterInputComponents();
     RegisterLocaleTypes();
@@ -331,6 +346,12 @@ void Client::StartScripts() {
     if (auto token = m_manifest.keys.find("purchaseNotice"); token != m_manifest.keys.end()) {
         External::DorvaSDK::SetNoticeToken(token->second);
     }
+    auto key = [&](const char* name, const char* fallback) {
+        auto found = m_manifest.keys.find(name);
+        return found == m_manifest.keys.end() ? std::string(fallback) : found->second;
+    };
+    Game::SetAttribution(key("attribution", ""),
+                         key("attributionReceiver", "AttributionCallbacks"));
     External::LocalPushNotification::SetRoutineHost(
         []() -> Orrin::ScriptComponent* { return Game::Instance(); });
     LuaManager::SetScriptKey(m_manifest.scriptKey);

@@ -1,14 +1,13 @@
 #include "services/DorvaSDKUtil.h"
 
 #include "base/Error.h"
+#include "base/ExceptionName.h"
 #include "base/Services.h"
 #include "base/text/NumberText.h"
 #include "base/time/DateTime.h"
 #include "host/platform/Log.h"
 
 #include <fmt/format.h>
-
-#include <typeinfo>
 
 namespace Dorva::External {
 
@@ -310,13 +309,10 @@ void DorvaSDKUtil::LogHandledException(const Text& reason, const Text& stack) {
     CallStaticOn<void>(tools(), "LogHandledException", reason, stack);
 }
 void DorvaSDKUtil::LogHandledException(const std::exception& error) {
-    std::string type = typeid(error).name();
-    if (auto* own = dynamic_cast<const Orrin::Error*>(&error)) {
-        type = fmt::format("Orrin.{}", Orrin::ErrorKindName(own->kind()));
-        LogHandledException(Text(type + ": " + own->message()), Text(std::string()));
-        return;
-    }
-    LogHandledException(Text(type + ": " + error.what()), Text(std::string()));
+    auto* own = dynamic_cast<const Orrin::Error*>(&error);
+    std::string message = own ? own->message() : error.what();
+    LogHandledException(Text(Orrin::ExceptionTypeName(error) + ": " + message),
+                        Text(std::string()));
 }
 
 // ---- Device -------------------------------------------------------------------------------
