@@ -129,6 +129,37 @@ TEST_F(UtilScriptTest, ObjectsJoinTheUIRootThatWokeLast) {
     EXPECT_EQ(UI3dObjRoot::s_instance(), nullptr);
 }
 
+TEST_F(UtilScriptTest, ObjectsAreMadeCopiedFollowedAndOrdered) {
+    Lua("panel = Orrin.SceneObject('panel'); img = panel:AddComponent(Dorva.UIImage)\n"
+        "img.color = Orrin.Color(1, 0, 0, 1); img.spriteName = 'old'\n"
+        "child = Util.AddChild(img, nil)\n"
+        "copy = Util.DeepCloneComponent(Dorva.UIImage, panel.transform, child.transform)\n"
+        "Util.LoadSprite(copy, 'Atlas/Missing', 'icon')\n"
+        "Util.SetUIOrder(child.transform, 7); canvas = child:GetComponent(Orrin.UI.Canvas)\n"
+        "target = Orrin.SceneObject('target'); target.transform.position = Orrin.Vector3(4, 5, 6)\n"
+        "Util.SetFollowPosition(child.transform, target.transform)");
+    struct Case {
+        const char* expression;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"child.name .. ' ' .. tostring(child.transform.parent == panel.transform)",
+         "GameObject true"},
+        {"child.transform:GetType() == Orrin.RectTransform", "true"},  // as its parent's
+        {"copy.color.r .. ' ' .. copy.color.g", "1.0 0.0"},
+        {"tostring(copy.atlas) .. ' ' .. copy.spriteName", "nil icon"},
+        {"tostring(canvas.overrideSorting) .. ' ' .. canvas.sortingOrder", "true 7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Eval(c.expression), c.expected) << c.expression;
+    }
+    Frames(1);
+    EXPECT_EQ(Eval("child.transform.position.y"), "5.0");
+    ExpectLogged("LoadAsset null :Assets/ResourcesAB/Atlas/Missing");
+    ExpectLogged("设置要跟随位置的目标为空");
+    Lua("Util.SetFollowPosition(nil, target.transform)");
+}
+
 TEST_F(UtilScriptTest, ScriptDataAndDigests) {
     Lua("lines = Util.LoadDescText('Data/notes.txt')\n"
         "tiny = Util.LoadBytes('Notes/tiny.txt')\n"
