@@ -324,6 +324,8 @@ void Client::Start(const std::function<void()>& hostReady) {
 }
 
 void Client::StartScripts() {
+    // The script host's first use starts the chat SDK, so this comes before anything else.
+    DorvaLua::SetChatStart([] { External::DorvaSDKUtil::InitChatSDK(); });
     // Modules come from the catalogue, and before it knows them from the built-in resources.
     LuaManager::SetSources([](const std::string& path) { return Assets::LoadBytes(path); },
                            [](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {

@@ -5,6 +5,7 @@
 #include "base/Services.h"
 #include "base/text/NumberText.h"
 #include "base/time/DateTime.h"
+#include "host/platform/DeviceInfo.h"
 #include "host/platform/Log.h"
 
 #include <fmt/format.h>
@@ -146,6 +147,17 @@ JavaTarget DorvaSDKUtil::CurrentActivity(const std::string& className) {
         return nullptr;
     }
     return Orrin::JavaObjectOf(cls->GetStatic("currentActivity", JavaType::Object));
+}
+
+void DorvaSDKUtil::InitChatSDK() {
+    auto chat = JavaClass::Find("com.tavrin.parlo.Parlo");
+    JavaTarget activity = CurrentActivity();
+    if (!chat || !activity) {
+        return;
+    }
+    JavaTarget context = activity->Call<JavaTarget>("getApplicationContext");
+    chat->CallStatic<void>("init", context,
+                           Text(Orrin::DeviceInfo::current().deviceUniqueIdentifier));
 }
 
 // ---- Generic helpers ----------------------------------------------------------------------
