@@ -170,8 +170,9 @@ TEST_F(SdkClientTest, AChineseDeviceAsksToLeaveInChineseAndAttributionStartsAtWa
     inputFile = (gameFolder / "input.txt").string();
     deviceFile = (gameFolder / "device.json").string();
     BootWithJava("");
-    for (const char* step : {"setIsDebug", "setCollectIMEI", "Attribution.initSDK(",
-                             "Parlo.init(Context LorvexApplication, String "}) {
+    for (const char* step :
+         {"Attribution.setAttributionKey(String[] ***)", "setIsDebug", "setCollectIMEI",
+          "Attribution.initSDK(", "Parlo.init(Context LorvexApplication, String "}) {
         EXPECT_NE(bootCalls.find(step), std::string::npos) << bootCalls;
     }
     for (int i = 0; i < 400 && client->RunFrame(); ++i) {
