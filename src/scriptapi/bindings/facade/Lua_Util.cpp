@@ -25,6 +25,12 @@
 #include "ui/widgets/text/UIAtlas.h"
 #include "ui/widgets/text/UIImage.h"
 
+namespace Lua {
+// Scripts may make a facade object; it serves nothing, all its operations being static.
+template <>
+struct IsSharedType<Dorva::Util> : std::true_type {};
+}  // namespace Lua
+
 namespace Dorva {
 
 namespace {
@@ -117,6 +123,7 @@ std::optional<std::vector<Component*>> GetUIComponent(SceneObject* uiViewObj) {
 void Lua_Util::reg(lua_State* state) {
     using S = UtilServices;
     Lua::Class<Util>(state, "Util")
+        .Constructor<>()
         .StaticProperty(
             "COMPAIR_SCALE", +[] { return std::int32_t{1000}; })
         // Hierarchy.

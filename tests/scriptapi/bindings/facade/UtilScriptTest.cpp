@@ -74,6 +74,7 @@ TEST_F(UtilScriptTest, HierarchyWalksSkipWhatIsSwitchedOffWhereTheyShould) {
          "truefalse"},
         {"U.GetPlatform() .. tostring(U.IsEditor()) .. tostring(U.IsEidtorOsx())",
          "Androidfalsefalse"},
+        {"tostring(Util() ~= nil) .. Util.COMPAIR_SCALE", "true1000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Eval(c.expression), c.expected) << c.expression;
