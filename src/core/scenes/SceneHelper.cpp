@@ -10,8 +10,7 @@ namespace Dorva {
 
 namespace {
 
-Orrin::Routine Activate(std::string sceneName, Orrin::Action onComplete) {
-    co_await Orrin::NextFrame();
+void ActivateNow(const std::string& sceneName, const Orrin::Action& onComplete) {
     if (Orrin::Scene* scene = Orrin::Scenes::GetSceneByName(sceneName)) {
         Orrin::Scenes::SetActiveScene(*scene);
     }
@@ -20,11 +19,17 @@ Orrin::Routine Activate(std::string sceneName, Orrin::Action onComplete) {
     }
 }
 
+Orrin::Routine Activate(std::string sceneName, Orrin::Action onComplete) {
+    co_await Orrin::NextFrame();
+    ActivateNow(sceneName, onComplete);
+}
+
 Orrin::Routine LoadThenActivate(std::string sceneName, bool additive, Orrin::Action onComplete) {
     Orrin::Shared<Orrin::AsyncOperation> load = Orrin::Scenes::LoadSceneAsync(
         sceneName, additive ? Orrin::LoadSceneMode::Additive : Orrin::LoadSceneMode::Single);
     co_await Orrin::Until(*load);
-    DorvaHelper::StartCoroutine(Activate(std::move(sceneName), std::move(onComplete)));
+    co_await Orrin::NextFrame();
+    ActivateNow(sceneName, onComplete);
 }
 
 /// The last loaded scene becomes active, when one is left.
