@@ -10,6 +10,7 @@ namespace {
 class RoutineScriptTest : public Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Assets/ResourcesAB/UI/Note.txt", "hello");
         Boot();
         StartScripts();
         Lua("steps = {}; function note(s) steps[#steps + 1] = s end");
@@ -118,6 +119,17 @@ TEST_F(RoutineScriptTest, MisuseIsAScriptErrorAndAFailingStepIsLogged) {
     Frames(2);
     EXPECT_EQ(Eval("bad.finished"), "true");
     EXPECT_EQ(Steps(), "no time");
+}
+
+TEST_F(RoutineScriptTest, AnAssetLoadThatAScriptStartsGivesItsCountBack) {
+    Lua("done = Dorva.Assets.LoadAssetAsyncLorvex('UI/Note.txt', Orrin.TextAsset)\n"
+        "DorvaHelper.StartCoroutine(done)");
+    EXPECT_EQ(EvalInt("Dorva.Assets.asyncLoadCount"), 1);
+    for (int i = 0; i < 20 && Eval("done.finished") != "true"; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Eval("done.finished"), "true");
+    EXPECT_EQ(EvalInt("Dorva.Assets.asyncLoadCount"), 0);
 }
 
 TEST_F(RoutineScriptTest, WithoutTheHiddenHostNothingStartsAndNothingRuns) {
