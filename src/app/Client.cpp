@@ -9,6 +9,7 @@
 #include "core/assets/Assets.h"
 #include "core/codecs/JSON.h"
 #include "core/framework/DorvaHelper.h"
+#include "core/framework/FrameworkTypes.h"
 #include "core/net/HelpHttp.h"
 #include "core/net/Sock.h"
 #include "core/scheduling/Scheduler.h"
@@ -19,6 +20,7 @@
 #include "core/time/TimeUtil.h"
 #include "host/animation/Animation.h"
 #include "host/animation/AnimationTypes.h"
+#include "host/assets/AssetBundle.h"
 #include "host/assets/AssetReaders.h"
 #include "host/assets/Resources.h"
 #include "host/assets/TextAsset.h"
@@ -46,6 +48,7 @@
 #include "host/render/SortingLayer.h"
 #include "host/render/Texture2D.h"
 #include "host/scene/SceneTypes.h"
+#include "host/scene/Scenes.h"
 #include "host/scene/Template.h"
 #include "host/tween/Tweens.h"
 #include "host/ui/UIResources.h"
@@ -262,6 +265,17 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterTextureReader();
     Orrin::Particles::Install();
     Orrin::InstallCameras();
+    // Scenes load from the open bundles by name or path. The empty scene that scene changes
+    // pass through is always there, also for a game that ships none.
+    Orrin::Scenes::SetFileReader([](const std::string& path) -> std::optional<std::string> {
+        if (auto text = Orrin::AssetBundle::FindSceneText(path)) {
+            return text;
+        }
+        if (path == "empty") {
+            return std::string(R"({"name": "empty", "roots": []})");
+        }
+        return std::nullopt;
+    });
     // Templates and scenes name the classes they carry.
     Orrin::RegisterSceneTypes();
     Orrin::RegisterPhysicsTypes();
@@ -269,6 +283,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::RegisterParticleTypes();
     Orrin::RegisterAnimationTypes();
     Orrin::RegisterUITypes();
+    RegisterFrameworkTypes();
     RegisterCameraComponents();
     RegisterInputComponents();
     RegisterLocaleTypes();
@@ -328,6 +343,8 @@ void Client::Start(const std::function<void()>& hostReady) {
 }
 
 void Client::StartScripts() {
+    // The script host's first use starts the chat SDK, so this comes before anything else.
+    DorvaLua::SetChatStart([] { External::DorvaSDKUtil::InitChatSDK(); });
     // Modules come from the catalogue, and before it knows them from the built-in resources.
     LuaManager::SetSources([](const std::string& path) { return Assets::LoadBytes(path); },
                            [](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
@@ -350,6 +367,12 @@ void Client::StartScripts() {
     if (auto token = m_manifest.keys.find("purchaseNotice"); token != m_manifest.keys.end()) {
         External::DorvaSDK::SetNoticeToken(token->second);
     }
+    auto key = [&](const char* name, const char* fallback) {
+        auto found = m_manifest.keys.find(name);
+        return found == m_manifest.keys.end() ? std::string(fallback) : found->second;
+    };
+    Game::SetAttribution(key("attribution", ""),
+                         key("attributionReceiver", "AttributionCallbacks"));
     External::LocalPushNotification::SetRoutineHost(
         []() -> Orrin::ScriptComponent* { return Game::Instance(); });
     LuaManager::SetScriptKey(m_manifest.scriptKey);

@@ -11,19 +11,28 @@
 #include "host/platform/Log.h"
 #include "host/platform/Screen.h"
 #include "host/platform/Time.h"
+#include "host/render/Shader.h"
 #include "host/video/FullScreenMovie.h"
+#include "host/web/WebRequest.h"
 #include "presentation/audio/SoundMgr.h"
 #include "presentation/render/ResolutionManager.h"
 #include "services/AFSDK.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKUtil.h"
+#include "ui/widgets/locale/Localization.h"
+
+#include <fstream>
 
 namespace Dorva {
 
 namespace {
 struct GameState {
     Orrin::Ref<Game> instance;
+    std::string attributionKey;
+    std::string attributionReceiver;
 };
+
+constexpr const char* kSeparator = "ZUV =======================================================";
 GameState& State() {
     return Orrin::Services::Get<GameState>();
 }
@@ -38,12 +47,21 @@ Game* Game::Instance() {
     return State().instance.TryGet();
 }
 
+void Game::SetAttribution(std::string developerKey, std::string receiver) {
+    State().attributionKey = std::move(developerKey);
+    State().attributionReceiver = std::move(receiver);
+}
+
 void Game::Awake() {
-    State().instance = this;
+    GameState& state = State();
+    state.instance = this;
+    AFSDK::setAttributionKey(state.attributionKey);
+    AFSDK::setIsDebug(false);
+    AFSDK::setCollectIMEI(true);
+    AFSDK::setCollectAndroidID(true);
     // The package name is the attribution plugin's application id.
-    if (auto name = External::DorvaSDKUtil::GetPackageName()) {
-        AFSDK::setAppID(name);
-    }
+    AFSDK::setAppID(External::DorvaSDKUtil::GetPackageName());
+    AFSDK::init(state.attributionKey, state.attributionReceiver);
 }
 
 void Game::Start() {
@@ -77,9 +95,15 @@ void Game::OnBackKey() {
     }
     // The SDK's exit dialog answers with "OnApplicationExit"; without the SDK the key quits.
     if (Orrin::JavaClass::Find(External::DorvaSDK::kSdkClass)) {
-        External::DorvaSDK::Android::Exit(std::string("Exit"),
-                                          std::string("Do you want to leave the game?"),
-                                          std::string("OK"), std::string("Cancel"));
+        using Language = Orrin::SystemLanguage;
+        Language language = Orrin::Application::systemLanguage();
+        bool chinese = language == Language::Chinese || language == Language::ChineseSimplified ||
+                       language == Language::ChineseTraditional;
+        External::DorvaSDK::Android::Exit(
+            Localization::Get(chinese ? "退出游戏" : "ExitGame"),
+            Localization::Get(chinese ? "确定退出游戏？" : "Exit Game?"),
+            Localization::Get(chinese ? "确定" : "OK"),
+            Localization::Get(chinese ? "取消" : "Cancel"));
     } else {
         Orrin::Application::Quit(0);
     }
@@ -91,6 +115,7 @@ void Game::OnDisable() {
 
 void Game::OnDestroy() {
     SoundMgr::Shutdown();
+    Orrin::Shader::DisableKeyword("VQSOFTPARTICLES_ON");
 }
 
 void Game::OnApplicationPause(bool paused) {
@@ -111,6 +136,29 @@ Orrin::Routine Game::PlayTrailer() {
         {.background = Orrin::Color{0, 0, 0, 1}, .cancelOnInput = true});
     co_await Orrin::Until(movie);
     co_await Orrin::NextFrame();
+}
+
+Orrin::Routine Game::ReadData(std::string path) {
+    Orrin::Log::Info(kSeparator);
+    Orrin::Log::Info("ZUV " + path);
+    auto request = Orrin::WebRequest::Get(path);
+    request->Send();
+    while (!request->isDone()) {
+        co_await Orrin::NextFrame();
+    }
+    if (!request->error().empty()) {
+        Orrin::Log::Info("ZUV Error:" + request->error());
+    } else {
+        Orrin::Log::Info("ZUV " + request->text());
+        Orrin::Log::Info("ZUV " + std::to_string(request->text().size()));
+    }
+    std::ifstream bank(Orrin::Application::streamingAssetsPath() +
+                       "/StaticAssets/Audio/GeneratedSoundBanks/iOS/Init.bnk");
+    std::string first;
+    if (std::getline(bank, first)) {
+        Orrin::Log::Info(first);
+    }
+    Orrin::Log::Info(kSeparator);
 }
 
 }  // namespace Dorva

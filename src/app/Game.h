@@ -5,6 +5,7 @@
 #include "host/object/ScriptComponent.h"
 
 #include <memory>
+#include <string>
 
 namespace Dorva {
 
@@ -26,6 +27,13 @@ public:
 
     /// Plays the packaged trailer full screen, once per component; a touch or key ends it.
     void PlayVideo();
+    /// A diagnostic: logs what a web request of `path` answers and the first line of the
+    /// packaged start-up sound bank.
+    static Orrin::Routine ReadData(std::string path);
+
+    /// The attribution plugin's developer key and the object that receives its answers, both
+    /// settings of the game; set before the component wakes.
+    static void SetAttribution(std::string developerKey, std::string receiver);
 
 private:
     void OnBackKey();

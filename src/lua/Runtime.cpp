@@ -341,6 +341,13 @@ int BasicEquals(lua_State* L) {
         lua_pushboolean(L, x->ref == y->ref);
         return 1;
     }
+    // Two handles of one shared native are one value.
+    if (a && b && a->kind == BoxKind::Shared && b->kind == BoxKind::Shared) {
+        auto* x = static_cast<SharedBox*>(lua_touserdata(L, 1));
+        auto* y = static_cast<SharedBox*>(lua_touserdata(L, 2));
+        lua_pushboolean(L, x->held == y->held);
+        return 1;
+    }
     lua_pushboolean(L, lua_rawequal(L, 1, 2));
     return 1;
 }
@@ -353,8 +360,11 @@ int BasicHash(lua_State* L) {
         lua_pushinteger(L, id);
         return 1;
     }
-    lua_pushinteger(
-        L, static_cast<lua_Integer>(reinterpret_cast<std::uintptr_t>(lua_topointer(L, 1)) >> 3));
+    const void* identity = lua_topointer(L, 1);
+    if (cls && cls->kind == BoxKind::Shared) {
+        identity = static_cast<SharedBox*>(lua_touserdata(L, 1))->held.get();
+    }
+    lua_pushinteger(L, static_cast<lua_Integer>(reinterpret_cast<std::uintptr_t>(identity) >> 3));
     return 1;
 }
 

@@ -2,6 +2,9 @@
 
 #include "base/Error.h"
 #include "lua/Class.h"
+#include "lua/RoutineForms.h"
+
+#include <cmath>
 
 namespace Lua {
 
@@ -11,6 +14,11 @@ template <>
 struct Convert<Orrin::Wait> : ValueForm<Orrin::Wait> {};
 
 namespace {
+
+/// A due time of not-a-number would never come: such a wait lasts no time at all.
+double Duration(double seconds) {
+    return std::isnan(seconds) ? 0.0 : seconds;
+}
 
 struct WaitForSecondsTag {};
 struct WaitForSecondsRealtimeTag {};
@@ -61,11 +69,15 @@ private:
             return Orrin::NextFrame();
         }
         if (lua_type(m_thread, 1) == LUA_TNUMBER) {
-            return Orrin::Seconds(lua_tonumber(m_thread, 1));
+            return Orrin::Seconds(Duration(lua_tonumber(m_thread, 1)));
         }
         if (const ClassInfo* cls = BoxClass(m_thread, 1)) {
             if (cls == TryClassFor<Orrin::Wait>(m_thread)) {
                 return static_cast<ValueBox<Orrin::Wait>*>(lua_touserdata(m_thread, 1))->value;
+            }
+            if (cls == TryClassFor<RoutineValue>(m_thread)) {
+                auto* box = static_cast<SharedBox*>(lua_touserdata(m_thread, 1));
+                return static_cast<RoutineValue*>(box->held.get())->Finish();
             }
             if (auto* operation = dynamic_cast<Orrin::Waitable*>(TryObject(m_thread, 1))) {
                 return Orrin::Until(*operation);
@@ -83,6 +95,25 @@ private:
 
 }  // namespace
 
+namespace Detail {
+
+RoutineArg Param<RoutineArg>::Get(lua_State* L, int i) {
+    if (lua_isfunction(L, i)) {
+        return {std::make_shared<RoutineValue>(ScriptRoutine(L, i, lua_gettop(L) - i))};
+    }
+    auto routine = Convert<std::shared_ptr<RoutineValue>>::Check(L, i);
+    if (!routine) {
+        Orrin::ThrowArgumentNull("routine");
+    }
+    return {std::move(routine)};
+}
+
+bool Param<RoutineArg>::Matches(lua_State* L, int i) {
+    return lua_isfunction(L, i) || Convert<std::shared_ptr<RoutineValue>>::Matches(L, i);
+}
+
+}  // namespace Detail
+
 std::unique_ptr<Orrin::RoutineBody> ScriptRoutine(lua_State* state, int index, int arguments) {
     return std::make_unique<ThreadBody>(state, index, arguments);
 }
@@ -91,16 +122,19 @@ void BindWaits(lua_State* state) {
     // One value class for every wait; the constructors say which one.
     Class<Orrin::Wait>(state, "Orrin.Wait");
     Lua::Class<WaitForSecondsTag>(state, "Orrin.WaitForSeconds").Constructor(+[](double seconds) {
-        return Orrin::Seconds(seconds);
+        return Orrin::Seconds(Duration(seconds));
     });
     Lua::Class<WaitForSecondsRealtimeTag>(state, "Orrin.WaitForSecondsRealtime")
-        .Constructor(+[](double seconds) { return Orrin::RealtimeSeconds(seconds); });
+        .Constructor(+[](double seconds) { return Orrin::RealtimeSeconds(Duration(seconds)); });
     Lua::Class<WaitForEndOfFrameTag>(state, "Orrin.WaitForEndOfFrame").Constructor(+[] {
         return Orrin::EndOfFrame();
     });
     Lua::Class<WaitForFixedUpdateTag>(state, "Orrin.WaitForFixedUpdate").Constructor(+[] {
         return Orrin::FixedStep();
     });
+    Lua::Class<RoutineValue>(state, "Orrin.Routine")
+        .Property("started", &RoutineValue::started)
+        .Property("finished", &RoutineValue::finished);
 }
 
 }  // namespace Lua

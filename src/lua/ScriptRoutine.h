@@ -5,7 +5,8 @@
 //     yield()                            -- the next frame
 //     yield(0.5)                         -- half a second of scaled time
 //     yield(Orrin.WaitForEndOfFrame())   -- also WaitForSeconds, WaitForSecondsRealtime,
-//                                        -- WaitForFixedUpdate, an asynchronous operation
+//                                        -- WaitForFixedUpdate, an asynchronous operation,
+//                                        -- a started routine (until its end)
 #include "host/object/Routine.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ namespace Lua {
 /// Throws when the value is not a function.
 std::unique_ptr<Orrin::RoutineBody> ScriptRoutine(lua_State* state, int index, int arguments = 0);
 
-/// Binds the wait forms (`Orrin.WaitForSeconds` and so on).
+/// Binds the wait forms (`Orrin.WaitForSeconds` and so on) and the routine value.
 void BindWaits(lua_State* state);
 
 }  // namespace Lua

@@ -1,14 +1,14 @@
 #include "services/DorvaSDKUtil.h"
 
 #include "base/Error.h"
+#include "base/ExceptionName.h"
 #include "base/Services.h"
 #include "base/text/NumberText.h"
 #include "base/time/DateTime.h"
+#include "host/platform/DeviceInfo.h"
 #include "host/platform/Log.h"
 
 #include <fmt/format.h>
-
-#include <typeinfo>
 
 namespace Dorva::External {
 
@@ -147,6 +147,17 @@ JavaTarget DorvaSDKUtil::CurrentActivity(const std::string& className) {
         return nullptr;
     }
     return Orrin::JavaObjectOf(cls->GetStatic("currentActivity", JavaType::Object));
+}
+
+void DorvaSDKUtil::InitChatSDK() {
+    auto chat = JavaClass::Find("com.tavrin.parlo.Parlo");
+    JavaTarget activity = CurrentActivity();
+    if (!chat || !activity) {
+        return;
+    }
+    JavaTarget context = activity->Call<JavaTarget>("getApplicationContext");
+    chat->CallStatic<void>("init", context,
+                           Text(Orrin::DeviceInfo::current().deviceUniqueIdentifier));
 }
 
 // ---- Generic helpers ----------------------------------------------------------------------
@@ -310,13 +321,10 @@ void DorvaSDKUtil::LogHandledException(const Text& reason, const Text& stack) {
     CallStaticOn<void>(tools(), "LogHandledException", reason, stack);
 }
 void DorvaSDKUtil::LogHandledException(const std::exception& error) {
-    std::string type = typeid(error).name();
-    if (auto* own = dynamic_cast<const Orrin::Error*>(&error)) {
-        type = fmt::format("Orrin.{}", Orrin::ErrorKindName(own->kind()));
-        LogHandledException(Text(type + ": " + own->message()), Text(std::string()));
-        return;
-    }
-    LogHandledException(Text(type + ": " + error.what()), Text(std::string()));
+    auto* own = dynamic_cast<const Orrin::Error*>(&error);
+    std::string message = own ? own->message() : error.what();
+    LogHandledException(Text(Orrin::ExceptionTypeName(error) + ": " + message),
+                        Text(std::string()));
 }
 
 // ---- Device -------------------------------------------------------------------------------

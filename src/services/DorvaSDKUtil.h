@@ -143,6 +143,9 @@ public:
 
     /// The current activity read now from the player class (a proxy for the one call).
     static JavaTarget CurrentActivity(const std::string& className = kPlayerClass);
+    /// Starts the in-game chat SDK with the application context and the device's identifier;
+    /// nothing without the SDK's class or a running activity.
+    static void InitChatSDK();
 };
 
 /// The class proxy kept for the run: null when Java is absent or the class is not there (which

@@ -95,7 +95,8 @@ std::string ScriptText(lua_State* L, int index) {
                 return Orrin::NumberText::ToString(
                     static_cast<std::int64_t>(lua_tointeger(L, index)));
             }
-            return Orrin::NumberText::ToString(static_cast<double>(lua_tonumber(L, index)));
+            // The general form of 15 significant digits: 1/3 is "0.333333333333333".
+            return Orrin::NumberText::Format(static_cast<double>(lua_tonumber(L, index)), "G15");
         default: {
             std::size_t length = 0;
             const char* text = luaL_tolstring(L, index, &length);

@@ -35,7 +35,9 @@ constexpr const char* kWalk = R"(
     local skipped = {Quit = true, OpenURL = true, CaptureScreenshot = true, Reload = true,
                      ReloadLua = true, RestartGame = true, WriteAllText = true,
                      WriteAllBytes = true, DeleteFile = true, DeleteDirectory = true,
-                     CreateDirectory = true, Copy = true, Move = true, SaveToFile = true}
+                     CreateDirectory = true, Copy = true, Move = true, SaveToFile = true,
+                     SendHttpData = true, GetHttp = true, PostHttpJsonData = true,
+                     UpdateLuaData = true}
     local skippedClasses = {}
     for name in pairs(classes) do
         if name:find('Socket') or name:find('Http') or name:find('WebRequest') or

@@ -37,9 +37,10 @@ protected:
         SetEntry(kManager);
         PlayOptions options;
         options.inputFile = inputFile;
+        options.deviceFile = deviceFile;
         Boot(options);
         StartScripts();
-        Lua("javaCalls()");
+        bootCalls = Eval("javaCalls()");
     }
     /// Runs frames until the script expression is true (the Java side answers from its thread).
     void WaitFor(const std::string& condition) {
@@ -54,6 +55,8 @@ protected:
     }
     std::string Calls() { return Eval("table.concat(calls, '|')"); }
     std::string inputFile;
+    std::string deviceFile;
+    std::string bootCalls;
 };
 
 TEST_F(SdkClientTest, LoginRetriesOneEmptyServerListThenStartsTheGame) {
@@ -157,8 +160,27 @@ TEST_F(SdkClientTest, TheBackKeyOpensTheExitDialogWhoseAnswerQuits) {
     EXPECT_FALSE(running) << "the exit answer did not quit";
     EXPECT_EQ(Calls(), "OnApplicationQuit");
     EXPECT_EQ(Eval("javaCalls()"),
-              "DorvaSDK.Exit(String Exit, String Do you want to leave the "
-              "game?, String OK, String Cancel, boolean false)");
+              "DorvaSDK.Exit(String ExitGame, String Exit Game?, String OK, String Cancel, "
+              "boolean false)");
+}
+
+TEST_F(SdkClientTest, AChineseDeviceAsksToLeaveInChineseAndAttributionStartsAtWake) {
+    AddFile("input.txt", "40 key down Escape\n41 key up Escape\n");
+    AddFile("device.json", R"({"systemLanguage": "ChineseTraditional"})");
+    inputFile = (gameFolder / "input.txt").string();
+    deviceFile = (gameFolder / "device.json").string();
+    BootWithJava("");
+    for (const char* step :
+         {"Attribution.setAttributionKey(String[] ***)", "setIsDebug", "setCollectIMEI",
+          "Attribution.initSDK(", "Parlo.init(Context LorvexApplication, String "}) {
+        EXPECT_NE(bootCalls.find(step), std::string::npos) << bootCalls;
+    }
+    for (int i = 0; i < 400 && client->RunFrame(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(Eval("javaCalls()"),
+              "DorvaSDK.Exit(String 退出游戏, String 确定退出游戏？, String 确定, String 取消, "
+              "boolean false)");
 }
 
 class SdkWithoutJavaTest : public Testing::ClientFixture {};
@@ -230,8 +252,9 @@ TEST_F(SdkCallsTest, ScriptCallsReachJavaWithTheirExactTypes) {
         {"AppLogSDK.TrackPurchase('t', 'n', 'i', 2, 'c', 'CNY', true, 600)",
          "EventUtils.setPurchase(String t, String n, String i, int 2, String c, String CNY, "
          "boolean true, int 600)"},
-        {"AFSDK.trackRichEvent('level_up', {level = 10, vip = true, rate = 0.5})",
-         "Attribution.trackRichEvent(String level_up, HashMap {level=10, rate=0.5, vip=True})"},
+        {"AFSDK.trackRichEvent('level_up', {level = 10, vip = true, rate = 1 / 3})",
+         "Attribution.trackRichEvent(String level_up, HashMap {level=10, rate=0.333333333333333, "
+         "vip=True})"},
         {"AFSDK.trackEvent('deviceLevel', '3')",
          "Attribution.trackRichEvent(String deviceLevel, HashMap {3=})"},
         {"AFSDK.init('key', '')", "Attribution.initSDK(String ***)"},

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 namespace Dorva {
 
 namespace {
@@ -56,9 +58,13 @@ Orrin::Routine PlainLoad(std::string path, const Orrin::TypeInfo& type, Assets::
     Orrin::Object* result = state.TryGetCacheValue(assetName, type);
     if (result == nullptr) {
         if (bundle != nullptr) {
+            // The bundle's load runs on the catalogue's host and may outlive this routine, which
+            // scripts can run and stop elsewhere: it answers into a holder of its own.
+            auto found = std::make_shared<Orrin::Object*>(nullptr);
             Orrin::RoutineHandle inner = state.Behaviour().StartRoutine(bundle->LoadAssetAsync(
-                path, assetName, type, [&result](Orrin::Object* loaded) { result = loaded; }));
+                path, assetName, type, [found](Orrin::Object* loaded) { *found = loaded; }));
             co_await Orrin::Finish(inner);
+            result = *found;
         } else {
             auto request = Orrin::Resources::LoadAsync(BuiltInName(path), type);
             co_await Orrin::Until(*request);
@@ -94,9 +100,11 @@ Orrin::Routine LorvexLoad(std::string path, const Orrin::TypeInfo& type,
     Orrin::Object* result = state.TryGetCacheValue(assetName, type);
     if (result == nullptr) {
         if (bundle != nullptr) {
+            auto found = std::make_shared<Orrin::Object*>(nullptr);
             Orrin::RoutineHandle inner = state.Behaviour().StartRoutine(bundle->LoadAssetAsync(
-                full, assetName, type, [&result](Orrin::Object* loaded) { result = loaded; }));
+                full, assetName, type, [found](Orrin::Object* loaded) { *found = loaded; }));
             co_await Orrin::Finish(inner);
+            result = *found;
         } else {
             auto first =
                 Orrin::Resources::LoadAsync(Orrin::Resources::WithoutExtension(origPath), type);

@@ -226,16 +226,18 @@ void DorvaHelper::SetLayer(Orrin::SceneObject* sceneObject, int layer) {
     }
 }
 
+Orrin::ScriptComponent* DorvaHelper::routineHost() {
+    DorvaBehaviour* behaviour = State().behaviour.TryGet();
+    return behaviour && behaviour->isActiveAndEnabled() ? behaviour : nullptr;
+}
+
 Orrin::RoutineHandle DorvaHelper::StartCoroutine(Orrin::Routine routine) {
     return StartCoroutine(routine.TakeBody());
 }
 
 Orrin::RoutineHandle DorvaHelper::StartCoroutine(std::unique_ptr<Orrin::RoutineBody> routine) {
-    DorvaBehaviour* behaviour = State().behaviour.TryGet();
-    if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) {
-        return {};
-    }
-    return behaviour->StartRoutine(std::move(routine));
+    Orrin::ScriptComponent* host = routineHost();
+    return host ? host->StartRoutine(std::move(routine)) : Orrin::RoutineHandle();
 }
 
 void DorvaHelper::StopCoroutine(const Orrin::RoutineHandle& routine) {

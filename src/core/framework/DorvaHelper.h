@@ -76,7 +76,13 @@ public:
     static void RemoveChildren(Orrin::Transform* parent);
     static void Destroy(Orrin::Object* object);
     static void SetLayer(Orrin::SceneObject* sceneObject, int layer);
+    /// Draws every UI graphic under `root`, inactive ones included, with the grey twin of its
+    /// default shader, remembering its material in a `MaterialStorage`; false gives the
+    /// remembered materials back. Graphics on other shaders stay as they are.
+    static void SetGray(Orrin::SceneObject* root, bool gray);
 
+    /// The hidden component that runs the framework's routines; null once it is gone.
+    static Orrin::ScriptComponent* routineHost();
     /// Runs a routine on the hidden component; nothing when it is gone.
     static Orrin::RoutineHandle StartCoroutine(Orrin::Routine routine);
     static Orrin::RoutineHandle StartCoroutine(std::unique_ptr<Orrin::RoutineBody> routine);

@@ -53,11 +53,19 @@ struct HostState {
     Orrin::Ref<LuaSvrGameObject> proxy;
 };
 
+// Kept apart from the host's state, so that setting it does not start the host.
+struct ChatStart {
+    std::function<void()> start;
+};
+
 HostState& State() {
     auto& state = Orrin::Services::Get<HostState>();
     if (!state.initialised) {
         state.initialised = true;
         DorvaHelper::onInternalReload().Add(Orrin::Action([] { DorvaLua::RunReload(); }));
+        if (const auto& start = Orrin::Services::Get<ChatStart>().start) {
+            start();
+        }
     }
     return state;
 }
@@ -133,6 +141,10 @@ void DorvaLua::SetByteSource(ByteSource source) {
 void DorvaLua::SetAssetSource(ByteSource source) {
     State().assets = std::move(source);
 }
+void DorvaLua::SetChatStart(std::function<void()> start) {
+    Orrin::Services::Get<ChatStart>().start = std::move(start);
+}
+
 void DorvaLua::SetRegistries(std::function<std::vector<Lua::Registry>()> registries) {
     State().registries = std::move(registries);
 }

@@ -62,6 +62,9 @@ public:
     static void SetByteSource(ByteSource source);
     static void SetAssetSource(ByteSource source);
     static void SetRegistries(std::function<std::vector<Lua::Registry>()> registries);
+    /// How the host's first use starts the in-game chat SDK on the Java side; set before
+    /// anything else touches the host.
+    static void SetChatStart(std::function<void()> start);
     /// Runs the reload chunk: loaded modules and registered globals are cleared.
     static void RunReload();
     /// For the client's shutdown: forgets the state without closing it.

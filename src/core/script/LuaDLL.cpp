@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "core/codecs/Compression.h"
+#include "lua/Lua.h"
 #include "lua/Runtime.h"
 
 #include <openssl/evp.h>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -44,6 +47,12 @@ struct CipherContext {
     ~CipherContext() { EVP_CIPHER_CTX_free(context); }
     EVP_CIPHER_CTX* context;
 };
+
+void CheckType(int compressType) {
+    if (compressType != 0 && compressType != 1) {
+        Orrin::ThrowArgument("compressType", "the types are 0 (as stored) and 1 (zlib)");
+    }
+}
 
 }  // namespace
 
@@ -123,14 +132,115 @@ LuaDLL::Bytes LuaDLL::EncryptData(const Bytes& data, int slot) {
 }
 
 std::optional<LuaDLL::Bytes> LuaDLL::GetFileData(const std::string& path, int compressType) {
-    if (compressType != 0) {
-        Orrin::ThrowArgument("compressType", "only type 0 (as stored) is read");
-    }
+    CheckType(compressType);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (compressType == 0) {
+        return bytes;
+    }
+    try {
+        return Compression::Uncompress(bytes, Compression::Algorithm::ZLIB);
+    } catch (const Orrin::Error&) {
+        return std::nullopt;
+    }
+}
+
+bool LuaDLL::luaX_saveFile(const std::string& path, const Bytes& data, int compressType) {
+    CheckType(compressType);
+    Bytes stored =
+        compressType == 0 ? data : Compression::Compress(data, Compression::Algorithm::ZLIB);
+    std::filesystem::path target(path);
+    std::filesystem::path partial = target;
+    partial += ".part";
+    std::error_code error;
+    if (target.has_parent_path()) {
+        std::filesystem::create_directories(target.parent_path(), error);
+    }
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(stored.data()),
+                  static_cast<std::streamsize>(stored.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(partial, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    return true;
+}
+
+int LuaDLL::luaX_copyFile(const std::string& source, const std::string& destination,
+                          int compressType) {
+    std::optional<Bytes> bytes = GetFileData(source, compressType);
+    return bytes && luaX_saveFile(destination, *bytes, 0) ? 0 : -1;
+}
+
+std::int64_t LuaDLL::luaX_getFileSize(const std::string& path) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<std::int64_t>(size);
+}
+
+std::int64_t LuaDLL::luaX_getAvailableDiskSize(const std::string& path) {
+    std::error_code error;
+    std::filesystem::space_info space = std::filesystem::space(path, error);
+    return error ? -1 : static_cast<std::int64_t>(space.available);
+}
+
+std::vector<std::string> LuaDLL::WalkDir(const std::string& path) {
+    std::vector<std::string> files;
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        return files;
+    }
+    for (auto it = std::filesystem::recursive_directory_iterator(path, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error)) {
+            files.push_back(std::filesystem::relative(it->path(), path).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+namespace {
+int AppendChunk(lua_State*, const void* piece, std::size_t size, void* out) {
+    auto* bytes = static_cast<LuaDLL::Bytes*>(out);
+    auto* first = static_cast<const std::uint8_t*>(piece);
+    bytes->insert(bytes->end(), first, first + size);
+    return 0;
+}
+}  // namespace
+
+LuaDLL::Bytes LuaDLL::luaX_luac(const Bytes& source, const std::string& chunkName) {
+    // A bare state of its own: compiling runs nothing, so no library is opened.
+    std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), &lua_close);
+    if (!state) {
+        Orrin::Throw(Orrin::ErrorKind::InvalidOperation, "no memory for the script compiler");
+    }
+    lua_State* L = state.get();
+    std::string name = "@" + chunkName;
+    if (luaL_loadbufferx(L, reinterpret_cast<const char*>(source.data()), source.size(),
+                         name.c_str(), "t") != LUA_OK) {
+        Orrin::Throw(Orrin::ErrorKind::Script, lua_tostring(L, -1));
+    }
+    Bytes out;
+    lua_dump(L, &AppendChunk, &out, 0);
+    return out;
+}
+
+void LuaDLL::luaX_shutdown() {
+    for (auto& key : Orrin::Services::Get<KeyState>().slots) {
+        key.reset();
+    }
 }
 
 }  // namespace Dorva

@@ -250,6 +250,19 @@ public:
         }
     }
 
+    void Vector(const char* field, std::optional<Vector3>& out) const {
+        if (const Json* value = Find(field)) {
+            bool ok = value->is_array() && value->size() == 3 &&
+                      std::all_of(value->begin(), value->end(),
+                                  [](const Json& v) { return v.is_number(); });
+            if (!ok) {
+                Fail(field, "must be [x, y, z]");
+            }
+            out = Vector3{(*value)[0].get<float>(), (*value)[1].get<float>(),
+                          (*value)[2].get<float>()};
+        }
+    }
+
 private:
     const Json* Find(const char* field) const {
         auto it = m_json.find(field);
@@ -267,6 +280,7 @@ private:
 constexpr std::string_view kFields[] = {
     "deviceModel",
     "deviceName",
+    "deviceUniqueIdentifier",
     "graphicsDeviceName",
     "graphicsDeviceVendor",
     "graphicsDeviceVersion",
@@ -285,6 +299,7 @@ constexpr std::string_view kFields[] = {
     "systemLanguage",
     "internetReachability",
     "platform",
+    "gravity",
 };
 
 }  // namespace
@@ -337,6 +352,7 @@ DeviceDescription DeviceDescription::FromMachine() {
     if (device.deviceModel.empty()) {
         device.deviceModel = "PC";
     }
+    device.deviceUniqueIdentifier = ReadLine("/etc/machine-id");
     std::array<char, 256> host{};
     if (gethostname(host.data(), host.size() - 1) == 0) {
         device.deviceName = host.data();
@@ -384,6 +400,7 @@ DeviceDescription DeviceDescription::FromJson(std::string_view text, std::string
     DeviceDescription& d = base;
     read.Text("deviceModel", d.deviceModel);
     read.Text("deviceName", d.deviceName);
+    read.Text("deviceUniqueIdentifier", d.deviceUniqueIdentifier);
     read.Text("graphicsDeviceName", d.graphicsDeviceName);
     read.Text("graphicsDeviceVendor", d.graphicsDeviceVendor);
     read.Text("graphicsDeviceVersion", d.graphicsDeviceVersion);
@@ -402,6 +419,7 @@ DeviceDescription DeviceDescription::FromJson(std::string_view text, std::string
     read.Language("systemLanguage", d.systemLanguage);
     read.Named("internetReachability", d.internetReachability, kReachability);
     read.Named("platform", d.platform, kPlatforms);
+    read.Vector("gravity", d.gravity);
     return base;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // What the running client tells scripts about the device: model, graphics, system, memory,
-// processors, battery, screen, language, network and platform.
+// identity, processors, battery, screen, language, network, motion sensor and platform.
 //
 // `FromMachine` reads this machine; a device file (JSON, see docs/device-files.md) then replaces
 // what it names, which is how a run poses as a given phone. Graphics texts that are still empty
 // once a drawing context exists are filled in from it by `DeviceInfo`.
 #include "base/math/Rect.h"
+#include "base/math/Vector3.h"
 
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 struct DeviceDescription {
     std::string deviceModel;
     std::string deviceName;
+    /// Stays the same for this device from run to run.
+    std::string deviceUniqueIdentifier;
     std::string graphicsDeviceName;
     std::string graphicsDeviceVendor;
     std::string graphicsDeviceVersion;
@@ -94,6 +97,8 @@ struct DeviceDescription {
     SystemLanguage systemLanguage = SystemLanguage::English;
     NetworkReachability internetReachability = NetworkReachability::LocalAreaNetwork;
     Platform platform = Platform::Android;
+    /// The gravity the gyroscope reports, in g; absent when the device has no gyroscope.
+    std::optional<Vector3> gravity;
 
     static DeviceDescription FromMachine();
     /// `base` with the fields the JSON text names replaced. Throws `Error(Format)` with one line

@@ -65,6 +65,7 @@ struct InputState {
     std::string composingNext;
     std::string composing;
     bool mousePresent = true;
+    bool keyboardVisible = false;
 };
 
 InputState& State() {
@@ -338,6 +339,14 @@ void Input::ScrollMouse(Vector2 delta) {
 }
 void Input::SetMousePresent(bool present) {
     State().mousePresent = present;
+}
+
+bool Input::keyboardVisible() {
+    return State().keyboardVisible;
+}
+
+void Input::SetKeyboardVisible(bool visible) {
+    State().keyboardVisible = visible;
 }
 
 const std::string& Input::inputString() {

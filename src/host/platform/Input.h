@@ -53,6 +53,10 @@ public:
     static const std::string& inputString();
     /// The input method's text still being composed, in UTF-8; empty when none is.
     static const std::string& compositionString();
+    /// Whether the on-screen keyboard is up: it is while a text field has the focus.
+    static bool keyboardVisible();
+    /// Called by text fields as they take and lose the focus.
+    static void SetKeyboardVisible(bool visible);
 
     // Feeding, between frames. A change that makes no sense (moving a finger that is not down)
     // is dropped: sources are real devices, and input files are checked when read.

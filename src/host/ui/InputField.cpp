@@ -407,6 +407,7 @@ void InputField::ActivateInputField() {
         m_caret = Ref<InputFieldCaret>(&caret);
     }
     m_caret->sceneObject().SetActive(true);
+    Input::SetKeyboardVisible(true);
     KeyPressed();
     UpdateLabel();
 }
@@ -416,6 +417,7 @@ void InputField::DeactivateInputField() {
         return;
     }
     m_focused = false;
+    Input::SetKeyboardVisible(false);
     m_composition.clear();
     m_anchor = m_focus;
     if (InputFieldCaret* caret = m_caret.TryGet()) {

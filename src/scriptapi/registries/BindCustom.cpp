@@ -9,12 +9,14 @@
 #include "scriptapi/bindings/core/Lua_Dorva_DorvaEventListener.h"
 #include "scriptapi/bindings/core/Lua_Dorva_FileHelper.h"
 #include "scriptapi/bindings/core/Lua_Dorva_GameObjectPool.h"
+#include "scriptapi/bindings/core/Lua_Dorva_SceneHelper.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler.h"
 #include "scriptapi/bindings/core/Lua_Dorva_Scheduler_Proxy.h"
 #include "scriptapi/bindings/core/Lua_Dorva_TimeHelper.h"
 #include "scriptapi/bindings/core/Lua_FixedUpdateCallLua.h"
 #include "scriptapi/bindings/core/Lua_GameObjectUtil.h"
 #include "scriptapi/bindings/core/Lua_HelpCollider.h"
+#include "scriptapi/bindings/core/Lua_Loading.h"
 #include "scriptapi/bindings/core/Lua_RecordUtil.h"
 #include "scriptapi/bindings/core/Lua_ResMgr.h"
 #include "scriptapi/bindings/core/Lua_TimeUtil.h"
@@ -175,6 +177,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_Dorva_Assets_ResourceLocation::reg,
         &Lua_Dorva_Disposable::reg,
         &Lua_Dorva_GameObjectPool::reg,
+        &Lua_Dorva_SceneHelper::reg,
         &Lua_Dorva_Scheduler::reg,
         &Lua_Dorva_Scheduler_Proxy::reg,
         &Lua_DorvaHelper::reg,
@@ -230,6 +233,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_AssetAnysLoad::reg,
         &Lua_TweenUtil::reg,
         &Lua_FixedUpdateCallLua::reg,
+        &Lua_Loading::reg,
         &Lua_PlayerJoystick::reg,
         &Lua_RecordUtil::reg,
         &Lua_ResMgr::reg,

@@ -23,7 +23,9 @@ public final class Attribution {
 
     /** Every other operation: its name and its arguments as texts. */
     public static void call(String operation, String[] arguments) {
-        CallLog.Record("Attribution." + operation, "String[]", String.join("|", arguments));
+        boolean secret = operation.equals("setAttributionKey");
+        CallLog.Record("Attribution." + operation, "String[]",
+                       secret ? "***" : String.join("|", arguments));
     }
 
     public static String getAttributionId() {

@@ -1,10 +1,12 @@
 #include "scriptapi/bindings/core/Lua_DorvaHelper.h"
 
+#include "base/Error.h"
 #include "core/framework/DorvaHelper.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "lua/Class.h"
 #include "lua/Delegate.h"
+#include "lua/RoutineForms.h"
 
 namespace Dorva {
 
@@ -19,6 +21,22 @@ constexpr const char* kExtension = DorvaHelper::DorvaAssetExtension;
 constexpr const char* kIndex = DorvaHelper::DorvaAssetIndexName;
 constexpr const char* kUpdateIndex = DorvaHelper::DorvaUpdateIndexName;
 constexpr const char* kShaders = DorvaHelper::DorvaOrrinShadersName;
+
+/// Nothing when the hidden host is gone: the routine then stays unstarted.
+std::shared_ptr<Lua::RoutineValue> StartCoroutine(const Lua::RoutineArg& routine) {
+    Orrin::ScriptComponent* host = DorvaHelper::routineHost();
+    if (host == nullptr) {
+        return nullptr;
+    }
+    routine.routine->Start(*host);
+    return routine.routine;
+}
+
+void StopCoroutine(const std::shared_ptr<Lua::RoutineValue>& routine) {
+    if (routine) {
+        routine->Stop();
+    }
+}
 
 }  // namespace
 
@@ -54,13 +72,24 @@ void Lua_DorvaHelper::reg(lua_State* state) {
             "AddChild",
             +[](SceneObject* parent, SceneObject* source) { return H::AddChild(parent, source); })
         .Static(
+            "AddChild",
+            +[](SceneObject* parent, const Orrin::TypeInfo* type) {
+                if (type == nullptr) {
+                    Orrin::ThrowArgumentNull("type");
+                }
+                return H::AddChild(parent, *type);
+            })
+        .Static(
             "RemoveChildren", +[](SceneObject* parent) { H::RemoveChildren(parent); })
         .Static(
             "RemoveChildren", +[](Transform* parent) { H::RemoveChildren(parent); })
         .Static(
             "Destroy", +[](Orrin::Object* object) { H::Destroy(object); })
         .Static(
-            "SetLayer", +[](SceneObject* go, int layer) { H::SetLayer(go, layer); });
+            "SetLayer", +[](SceneObject* go, int layer) { H::SetLayer(go, layer); })
+        .Static("SetGray", &H::SetGray)
+        .Static("StartCoroutine", &StartCoroutine)
+        .Static("StopCoroutine", &StopCoroutine);
 }
 
 }  // namespace Dorva

@@ -2,6 +2,7 @@
 
 #include "core/assets/Assets.h"
 #include "lua/Class.h"
+#include "lua/RoutineForms.h"
 #include "scriptapi/bindings/core/AssetCallbacks.h"
 
 namespace Dorva {
@@ -67,7 +68,7 @@ void Lua_Dorva_Assets::reg(lua_State* state) {
         .Static(
             "LoadAssetAsyncLorvex",
             +[](const std::string& path, Type type) {
-                Assets::LoadAssetAsyncLorvex(path, TypeOrObject(type), Assets::LoadedWithKey());
+                return Assets::LoadAssetAsyncLorvex(path, TypeOrObject(type));
             })
         .Static(
             "LoadScene", +[](const std::string& path) { Assets::LoadScene(path); })

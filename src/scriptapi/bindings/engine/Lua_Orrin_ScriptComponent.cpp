@@ -2,6 +2,7 @@
 
 #include "host/object/ScriptComponent.h"
 #include "lua/Class.h"
+#include "lua/RoutineForms.h"
 
 namespace Dorva {
 
@@ -16,6 +17,19 @@ void Lua_Orrin_ScriptComponent::reg(lua_State* state) {
             "IsInvoking", +[](ScriptComponent& c) { return c.IsInvoking(); })
         .Method(
             "IsInvoking", +[](ScriptComponent& c, std::string name) { return c.IsInvoking(name); })
+        .Method(
+            "StartRoutine",
+            +[](ScriptComponent& c, const Lua::RoutineArg& routine) {
+                routine.routine->Start(c);
+                return routine.routine;
+            })
+        .Method(
+            "StopRoutine",
+            +[](ScriptComponent&, const std::shared_ptr<Lua::RoutineValue>& routine) {
+                if (routine) {
+                    routine->Stop();
+                }
+            })
         .Method("StopAllRoutines", &ScriptComponent::StopAllRoutines);
 }
 

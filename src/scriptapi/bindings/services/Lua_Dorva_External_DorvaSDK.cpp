@@ -1,5 +1,6 @@
 #include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK.h"
 
+#include "lua/RoutineForms.h"
 #include "scriptapi/bindings/services/ServiceTypes.h"
 #include "services/DorvaSDK.h"
 
@@ -59,6 +60,7 @@ void Lua_Dorva_External_DorvaSDK::reg(lua_State* state) {
             "Purchase",
             static_cast<void (*)(T, T, T, std::int32_t, std::int32_t, std::int32_t, PC, PE, PS)>(
                 &S::Purchase))
+        .Static("PurchaseNotify", &S::PurchaseNotify)
         .Static("SubmitRoleInfo",
                 static_cast<void (*)(std::int32_t, T, T, T, std::int64_t)>(&S::SubmitRoleInfo))
         .Static("SubmitRoleInfo",

@@ -1,6 +1,7 @@
 #include "scriptapi/bindings/services/Lua_LocalPushNotification.h"
 
 #include "lua/Class.h"
+#include "lua/RoutineForms.h"
 #include "scriptapi/bindings/library/TimeForms.h"
 #include "services/LocalPushNotification.h"
 
@@ -21,7 +22,8 @@ void Lua_LocalPushNotification::reg(lua_State* state) {
                 P::NotificationMessage(id, title, message, soundName, newDate, timeoutMs);
             })
         .Static("CleanNotification", &P::CleanNotification)
-        .Static("CleanAllNotification", &P::CleanAllNotification);
+        .Static("CleanAllNotification", &P::CleanAllNotification)
+        .Static("IOSCleanNotification", &P::IOSCleanNotification);
 }
 
 }  // namespace Dorva

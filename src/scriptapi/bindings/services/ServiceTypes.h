@@ -1,7 +1,8 @@
 #pragma once
 // How the SDK's records and the sharing classes cross to scripts: the server records by value,
-// the sharing records through a shared holder, an optional list as a table or nil.
+// the sharing records through a shared holder.
 #include "lua/Class.h"
+#include "lua/OptionalList.h"
 #include "services/DorvaSDKTypes.h"
 #include "services/Share.h"
 
@@ -22,24 +23,6 @@ template <>
 struct IsSharedType<Dorva::External::ShareContent> : std::true_type {};
 template <>
 struct IsSharedType<Dorva::External::ErrorCode> : std::true_type {};
-
-template <class E>
-struct Convert<std::optional<std::vector<E>>> {
-    static std::optional<std::vector<E>> Check(lua_State* L, int i) {
-        if (lua_isnoneornil(L, i)) {
-            return std::nullopt;
-        }
-        return Convert<std::vector<E>>::Check(L, i);
-    }
-    static void Push(lua_State* L, const std::optional<std::vector<E>>& v) {
-        if (!v) {
-            lua_pushnil(L);
-            return;
-        }
-        Convert<std::vector<E>>::Push(L, *v);
-    }
-    static bool Matches(lua_State* L, int i) { return lua_istable(L, i) || lua_isnil(L, i); }
-};
 
 /// A map of texts from a script table of texts (nil for an empty map).
 template <>

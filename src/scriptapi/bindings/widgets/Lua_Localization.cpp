@@ -2,6 +2,7 @@
 
 #include "host/assets/TextAsset.h"
 #include "lua/Class.h"
+#include "lua/OptionalList.h"
 #include "scriptapi/bindings/library/DictionaryBinding.h"
 #include "ui/widgets/locale/Localization.h"
 
@@ -48,17 +49,6 @@ struct Convert<std::optional<Dorva::Localization::MultiTable>> {
         }
     }
     static bool Matches(lua_State* L, int i) { return lua_istable(L, i) || lua_isnil(L, i); }
-};
-
-template <>
-struct Convert<std::optional<std::vector<std::string>>> {
-    static void Push(lua_State* L, const std::optional<std::vector<std::string>>& list) {
-        if (list) {
-            Convert<std::vector<std::string>>::Push(L, *list);
-        } else {
-            lua_pushnil(L);
-        }
-    }
 };
 
 }  // namespace Lua

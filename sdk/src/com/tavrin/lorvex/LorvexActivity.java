@@ -45,6 +45,10 @@ public class LorvexActivity {
         return Answers.GetBool("canChangeAccount", true);
     }
 
+    public LorvexApplication getApplicationContext() {
+        return LorvexApplication.instance;
+    }
+
     public void InitChat(String uuid) {
         CallLog.Record("LorvexActivity.InitChat", "String", uuid);
     }

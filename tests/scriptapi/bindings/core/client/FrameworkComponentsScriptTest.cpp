@@ -223,6 +223,18 @@ TEST_F(FrameworkComponentsScriptTest, TheFrameworkHelperReadsConstantsAndBuildsC
     EXPECT_EQ(EvalInt("root.transform.childCount"), 0);
 }
 
+TEST_F(FrameworkComponentsScriptTest, GreyingASubtreeTwiceAndBackRestoresItsMaterials) {
+    Lua("panel = Orrin.SceneObject('panel')\n"
+        "img = DorvaHelper.AddChild(panel, Orrin.UI.Image); icon = img.sceneObject\n"
+        "icon:SetActive(false); before = img.material\n"
+        "DorvaHelper.SetGray(panel, true); DorvaHelper.SetGray(panel, true)\n"
+        "grey = img.material.shader.name\n"
+        "DorvaHelper.SetGray(panel, false)");
+    EXPECT_EQ(Eval("icon.name .. ' ' .. grey .. ' ' .. img.material.shader.name"),
+              "Image UI/DefaultGrey UI/Default");
+    EXPECT_EQ(Eval("img.material == before"), "true");
+}
+
 TEST_F(FrameworkComponentsScriptTest, TheSystemsClassesAreReachableUnderTheirScriptNames) {
     for (const char* name : {"Dorva.FileHelper",
                              "Dorva.Assets",
