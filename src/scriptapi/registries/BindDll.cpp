@@ -1,9 +1,23 @@
 #include "scriptapi/registries/BindDll.h"
 
+#include "scriptapi/bindings/text/Lua_Orrin_Text_FontAsset.h"
+#include "scriptapi/bindings/text/Lua_Orrin_Text_LinkInfo.h"
+#include "scriptapi/bindings/text/Lua_Orrin_Text_TextLabel.h"
+#include "scriptapi/bindings/text/Lua_Orrin_Text_TextUtilities.h"
+
 namespace Dorva {
 
 std::vector<void (*)(lua_State*)> BindDll::GetBindList() {
-    return {};
+    return {
+        // Text components.
+        &Lua_Orrin_Text_TextLabel::reg,
+        // Font assets.
+        &Lua_Orrin_Text_FontAsset::reg,
+        // Text layout information.
+        &Lua_Orrin_Text_LinkInfo::reg,
+        // Utilities.
+        &Lua_Orrin_Text_TextUtilities::reg,
+    };
 }
 
 }  // namespace Dorva
