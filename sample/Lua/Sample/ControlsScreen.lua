@@ -336,10 +336,11 @@ function ControlsScreen.Open()
     local backdrop = tiles:AddComponent(UI.Image)
     backdrop.sprite = FrameSprite()
     backdrop.type = UI.Image.Type.Tiled
+    backdrop.pixelsPerUnitMultiplier = 0.5  -- a sprite pixel is two units
     screen.backdrop = backdrop
     local grid = tiles:AddComponent(UI.GridLayoutGroup)
-    grid.padding = UI.RectOffset(12, 12, 5, 5)
-    grid.cellSize = Orrin.Vector2(40, 40)
+    grid.padding = UI.RectOffset(12, 12, 9, 9)
+    grid.cellSize = Orrin.Vector2(36, 36)
     grid.spacing = Orrin.Vector2(6, 6)
     grid.constraint = UI.GridLayoutGroup.Constraint.FixedRowCount
     grid.constraintCount = 2
