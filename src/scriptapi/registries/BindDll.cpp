@@ -1,5 +1,6 @@
 #include "scriptapi/registries/BindDll.h"
 
+#include "scriptapi/bindings/text/Lua_Orrin_TextMesh.h"
 #include "scriptapi/bindings/text/Lua_Orrin_Text_FontAsset.h"
 #include "scriptapi/bindings/text/Lua_Orrin_Text_LinkInfo.h"
 #include "scriptapi/bindings/text/Lua_Orrin_Text_TextLabel.h"
@@ -9,8 +10,9 @@ namespace Dorva {
 
 std::vector<void (*)(lua_State*)> BindDll::GetBindList() {
     return {
-        // Text components.
+        // Text components: the UI label and the world-space text.
         &Lua_Orrin_Text_TextLabel::reg,
+        &Lua_Orrin_TextMesh::reg,
         // Font assets.
         &Lua_Orrin_Text_FontAsset::reg,
         // Text layout information.

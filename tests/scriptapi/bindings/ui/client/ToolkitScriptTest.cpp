@@ -206,6 +206,15 @@ TEST_F(ToolkitScriptTest, TheTextLibrarysLabelKeepsItsLinksAndFindsTheOneUnderAP
               0);
     EXPECT_EQ(EvalInt("T.TextUtilities.FindIntersectingLink(label, Orrin.Vector2(390, 5), nil)"),
               -1);
+    // The world-space text lays out the same glyphs into a mesh of its own.
+    Lua(R"(
+        sign = Orrin.SceneObject('Sign'):AddComponent(Orrin.TextMesh)
+        sign.text = 'Hi'
+        before = sign.mesh.vertexCount
+        sign.text = 'Hello'
+    )");
+    EXPECT_GT(EvalInt("before"), 0);
+    EXPECT_GT(EvalInt("sign.mesh.vertexCount"), EvalInt("before"));
     // Unbalanced tags leave the text as written, with no links.
     Lua("label.text = '<link=x>open'");
     EXPECT_EQ(EvalInt("label.linkCount"), 0);
