@@ -15,7 +15,9 @@ void Lua_Orrin_Text_TextLabel::reg(lua_State* state) {
         .Property("fontAsset", &TextLabel::fontAsset, &TextLabel::setFontAsset)
         .Property("shownText", &TextLabel::shownText)
         .Property("linkInfo", &TextLabel::linkInfo)
-        .Property("linkCount", &TextLabel::linkCount);
+        .Property("linkCount", &TextLabel::linkCount)
+        .Property(
+            "textInfo", +[](TextLabel& t) { return t.textInfo(); });
 }
 
 }  // namespace Dorva

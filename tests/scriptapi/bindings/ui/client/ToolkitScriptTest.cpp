@@ -206,6 +206,23 @@ TEST_F(ToolkitScriptTest, TheTextLibrarysLabelKeepsItsLinksAndFindsTheOneUnderAP
               0);
     EXPECT_EQ(EvalInt("T.TextUtilities.FindIntersectingLink(label, Orrin.Vector2(390, 5), nil)"),
               -1);
+    // The layout records: a character per 16-bit unit, a line per line, the links.
+    Lua(R"(
+        info = label.textInfo
+        label.verticalOverflow = Orrin.VerticalWrapMode.Overflow
+        label.text = 'ab\n中😀'
+        two = label.textInfo
+    )");
+    EXPECT_EQ(Eval("info.characterCount .. ' ' .. info.lineCount .. ' ' .. info.linkCount"),
+              "13 1 2");
+    EXPECT_EQ(Eval("info.characterInfo[1].character .. info.characterInfo[13].character"), "Sg");
+    EXPECT_EQ(Eval("info.lineInfo[1].characterCount"), "13");
+    EXPECT_EQ(Eval("info.characterInfo[2].origin.x > info.characterInfo[1].origin.x"), "true");
+    EXPECT_EQ(Eval("two.characterCount .. ' ' .. two.lineCount"), "6 2");
+    EXPECT_EQ(Eval("two.lineInfo[2].firstCharacterIndex .. ' ' .. two.characterInfo[4].lineNumber"),
+              "3 1");
+    EXPECT_EQ(Eval("two.characterInfo[5].character .. '|' .. two.characterInfo[6].character"),
+              "😀|");
     // The world-space text lays out the same glyphs into a mesh of its own.
     Lua(R"(
         sign = Orrin.SceneObject('Sign'):AddComponent(Orrin.TextMesh)
