@@ -55,6 +55,12 @@ protected:
     }
 };
 
+TEST_F(ControlsScreenTest, ItsPicturesIncludeATiledFrameWithSpriteBorders) {
+    EXPECT_EQ(Eval("screen.backdrop.type == Orrin.UI.Image.Type.Tiled"), "true");
+    EXPECT_EQ(Eval("screen.backdrop.hasBorder"), "true");
+    EXPECT_EQ(Eval("screen.backdrop.sprite.border.x"), "4.0");
+}
+
 TEST_F(ControlsScreenTest, TouchesPressDragScrollChooseAndType) {
     // Press: the button counts and reports; the second toggle takes the group's one place.
     Tap(At("screen.button"));

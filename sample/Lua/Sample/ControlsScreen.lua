@@ -206,6 +206,34 @@ local function CheckerTexture()
     return texture
 end
 
+-- A frame of 4-pixel borders around a two-colour stripe: drawn tiled, its corners keep their
+-- size, its edges repeat along the sides and the stripes repeat over the middle.
+local function FrameSprite()
+    local size, border = 16, 4
+    local texture = Orrin.Texture2D(size, size, Orrin.TextureFormat.RGBA32, false)
+    texture.filterMode = Orrin.FilterMode.Point
+    local edge = Orrin.Color(0.55, 0.58, 0.7, 1)
+    local corner = kAccent
+    for y = 0, size - 1 do
+        for x = 0, size - 1 do
+            local inX = x >= border and x < size - border
+            local inY = y >= border and y < size - border
+            local color
+            if inX and inY then
+                color = (x // 4) % 2 == 0 and Orrin.Color(0.16, 0.18, 0.27, 1) or kField
+            elseif inX or inY then
+                color = edge
+            else
+                color = corner
+            end
+            texture:SetPixel(x, y, color)
+        end
+    end
+    texture:Apply()
+    return Orrin.Sprite.Create(texture, Orrin.Rect(0, 0, size, size), Orrin.Vector2(0.5, 0.5),
+        100, Orrin.Vector4(border, border, border, border))
+end
+
 function ControlsScreen.Open()
     local screen = {}
     local root = Kit.Canvas("Controls Screen")
@@ -266,8 +294,14 @@ function ControlsScreen.Open()
     local raw = Fixed(Node(pictures, "Checker"), 96)
     raw:AddComponent(UI.RawImage).texture = CheckerTexture()
     local tiles = Fixed(Node(pictures, "Tiles"), 368)
+    local backdrop = tiles:AddComponent(UI.Image)
+    backdrop.sprite = FrameSprite()
+    backdrop.type = UI.Image.Type.Tiled
+    backdrop.pixelsPerUnitMultiplier = 0.5  -- a sprite pixel is two units
+    screen.backdrop = backdrop
     local grid = tiles:AddComponent(UI.GridLayoutGroup)
-    grid.cellSize = Orrin.Vector2(40, 40)
+    grid.padding = UI.RectOffset(12, 12, 9, 9)
+    grid.cellSize = Orrin.Vector2(36, 36)
     grid.spacing = Orrin.Vector2(6, 6)
     grid.constraint = UI.GridLayoutGroup.Constraint.FixedRowCount
     grid.constraintCount = 2

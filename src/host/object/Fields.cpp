@@ -416,25 +416,43 @@ void ForEachField(const TypeInfo& type, F&& visit) {
 }
 }  // namespace
 
-void ReadObjectFields(Object& object, const Value& node, ReadContext& context) {
+std::string FieldKey(std::string_view field, OwnKeys ownKeys) {
+    bool own = std::find(ownKeys.begin(), ownKeys.end(), field) != ownKeys.end();
+    return own ? "$" + std::string(field) : std::string(field);
+}
+
+const FieldInfo* FieldOfKey(const TypeInfo& type, std::string_view key, OwnKeys ownKeys) {
+    if (std::find(ownKeys.begin(), ownKeys.end(), key) != ownKeys.end()) {
+        return nullptr;
+    }
+    if (key.starts_with('$')) {
+        std::string_view name = key.substr(1);
+        bool own = std::find(ownKeys.begin(), ownKeys.end(), name) != ownKeys.end();
+        return own ? type.FindField(name) : nullptr;
+    }
+    return type.FindField(key);
+}
+
+void ReadObjectFields(Object& object, const Value& node, ReadContext& context, OwnKeys ownKeys) {
     if (node.kind() != ValueKind::Map) {
         context.Fail("a map of fields", node);
     }
     const auto& map = *node.AsMap();
     ForEachField(object.type(), [&](const FieldInfo& field) {
-        if (const Value* value = map.Find(Value(field.name()))) {
-            context.Push(field.name());
+        std::string key = FieldKey(field.name(), ownKeys);
+        if (const Value* value = map.Find(Value(key))) {
+            context.Push(key);
             field.type().Read(*value, field.AddressIn(object), context);
             context.Pop();
         }
     });
 }
 
-Value WriteObjectFields(const Object& object, WriteContext& context) {
+Value WriteObjectFields(const Object& object, WriteContext& context, OwnKeys ownKeys) {
     const_cast<Object&>(object).OnBeforeWrite();
     auto map = std::make_shared<ValueMap>();
     ForEachField(object.type(), [&](const FieldInfo& field) {
-        map->Set(Value(field.name()),
+        map->Set(Value(FieldKey(field.name(), ownKeys)),
                  field.type().Write(field.AddressIn(const_cast<Object&>(object)), context));
     });
     return Value(map);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -431,12 +432,24 @@ struct CustomFieldType<std::shared_ptr<AnimationCurve>> {
     static const FieldType& Get();
 };
 
+/// The keys that an entry of a file keeps for itself beside its object's fields: a component's
+/// "type", "id" and "enabled", a data asset's "type". A field whose name is one of them is
+/// written behind a "$" ("$type" for an image's type), so that no class has to avoid a name.
+using OwnKeys = std::span<const std::string_view>;
+
+/// The key under which `field` sits in an entry with those own keys.
+std::string FieldKey(std::string_view field, OwnKeys ownKeys);
+/// The field of `type` (or a base) that an entry's key names; null for an own key and for a
+/// key that names no field.
+const FieldInfo* FieldOfKey(const TypeInfo& type, std::string_view key, OwnKeys ownKeys);
+
 /// Reads the fields of `object` declared by its class and its bases from a map node. Fields
 /// the node does not name keep their constructor defaults. The caller runs `OnAfterRead` once
 /// references are resolved.
-void ReadObjectFields(Object& object, const Value& node, ReadContext& context);
+void ReadObjectFields(Object& object, const Value& node, ReadContext& context,
+                      OwnKeys ownKeys = {});
 /// Writes the fields of `object` as a map node, after its `OnBeforeWrite`.
-Value WriteObjectFields(const Object& object, WriteContext& context);
+Value WriteObjectFields(const Object& object, WriteContext& context, OwnKeys ownKeys = {});
 /// Copies every described field of `from` into `to`, which is of the same class.
 void CopyObjectFields(const Object& from, Object& to, CopyContext& context);
 

@@ -71,6 +71,15 @@ void RectTransform::OnParentSet() {
     DimensionsChanged();
 }
 
+RectTransform::~RectTransform() = default;
+
+EngineEvent<>& RectTransform::onDimensionsChanged() {
+    if (!m_onDimensionsChanged) {
+        m_onDimensionsChanged = std::make_unique<EngineEvent<>>();
+    }
+    return *m_onDimensionsChanged;
+}
+
 void RectTransform::OnAfterRead() {
     Reposition();
 }
@@ -86,6 +95,9 @@ void RectTransform::DimensionsChanged() {
             if (Component* c = components[i]) {
                 World::Current().Guard(c, [&] { c->OnRectTransformDimensionsChange(); });
             }
+        }
+        if (alive() && m_onDimensionsChanged && m_onDimensionsChanged->GetListenerCount() > 0) {
+            World::Current().Guard(this, [&] { m_onDimensionsChanged->Invoke(); });
         }
     }
     // A hook may have moved or destroyed anything: walk the children of now, by handle.

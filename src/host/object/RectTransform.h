@@ -12,11 +12,13 @@
 // A rect transform whose parent has no rectangle (a root, say) lays out inside an area of the
 // size that `SetRootAreaSize` gives, centred on the parent's origin; the user-interface layer
 // sets it to the screen or canvas size and calls `ForceUpdateRectTransforms` when it changes.
+#include "base/EngineEvent.h"
 #include "base/math/Rect.h"
 #include "host/object/Transform.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace Orrin {
 
@@ -27,6 +29,7 @@ public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform() = default;
+    ~RectTransform() override;
     static void Describe(Fields<RectTransform>& fields);
 
     Vector2 anchorMin() const { return m_anchorMin; }
@@ -67,6 +70,11 @@ public:
     /// Unset, the area is empty.
     static void SetRootAreaSize(std::function<Vector2(const RectTransform&)> areaSize);
 
+    /// Raised once the components of the object heard that the rectangle's size or place in
+    /// its parent changed, for listeners that are not components (scripts, say). Made at first
+    /// use: rect transforms nobody listens to carry no event.
+    EngineEvent<>& onDimensionsChanged();
+
     void OnAfterRead() override;
 
 protected:
@@ -86,6 +94,7 @@ private:
     Vector2 m_anchoredPosition{0, 0};
     Vector2 m_sizeDelta{100, 100};
     Vector2 m_pivot{0.5f, 0.5f};
+    std::unique_ptr<EngineEvent<>> m_onDimensionsChanged;
 };
 
 }  // namespace Orrin

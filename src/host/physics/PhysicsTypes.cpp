@@ -2,6 +2,7 @@
 
 #include "host/object/Fields.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/BoxCollider2D.h"
 #include "host/physics/CapsuleCollider.h"
 #include "host/physics/CharacterController.h"
 #include "host/physics/MeshCollider.h"
@@ -12,6 +13,7 @@ namespace Orrin {
 
 void RegisterPhysicsTypes() {
     Types::Register<BoxCollider>();
+    Types::Register<BoxCollider2D>();
     Types::Register<SphereCollider>();
     Types::Register<CapsuleCollider>();
     Types::Register<MeshCollider>();

@@ -3,6 +3,7 @@
 #include "host/object/Fields.h"
 #include "host/object/World.h"
 #include "host/scene/AuthoredJson.h"
+#include "host/scene/EntryKeys.h"
 
 #include <fmt/format.h>
 
@@ -33,13 +34,14 @@ Shared<DataAsset> DataAsset::Read(std::string_view text, std::string file, Asset
     }
     context.Pop();
     for (const auto& [key, value] : map.entries()) {
-        if (key.AsString() != "type" && type->FindField(key.AsString()) == nullptr) {
+        if (key.AsString() != "type" &&
+            FieldOfKey(*type, key.AsString(), kDataAssetKeys) == nullptr) {
             context.Push(key.AsString());
             context.Fail(fmt::format("expected a field of {}", type->name()));
         }
     }
     Shared<DataAsset> made(static_cast<DataAsset*>(type->factory()()));
-    ReadObjectFields(*made, tree, context);
+    ReadObjectFields(*made, tree, context, kDataAssetKeys);
     context.RunFixups();
     made->OnAfterRead();
     return made;
@@ -50,7 +52,7 @@ std::string DataAsset::Write(std::function<std::string(const Mortal&)> assetPath
     context.assetPathOf = std::move(assetPathOf);
     auto map = std::make_shared<ValueMap>();
     map->Set(Value("type"), Value(type().name()));
-    Value fields = WriteObjectFields(*this, context);
+    Value fields = WriteObjectFields(*this, context, kDataAssetKeys);
     for (const auto& [key, value] : fields.AsMap()->entries()) {
         map->Set(key, value);
     }

@@ -7,6 +7,7 @@
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/object/World.h"
+#include "host/scene/EntryKeys.h"
 
 #include <fmt/format.h>
 
@@ -278,21 +279,12 @@ void ObjectTreeReader::ReadComponent(SceneObject& object, const Value& node, boo
             behaviour->setEnabled(on);
             continue;
         }
-        if (type->FindField(field) == nullptr) {
+        if (FieldOfKey(*type, field, kComponentKeys) == nullptr) {
             context.Push(field);
             context.Fail(fmt::format("expected a field of {}", type->name()));
         }
     }
-    // The component's own keys are not its fields, even when a class has a field of that name
-    // (an image's "type").
-    auto fields = std::make_shared<ValueMap>();
-    for (const auto& [key, value] : map.entries()) {
-        const std::string& field = key.AsString();
-        if (field != "type" && field != "id" && field != "enabled") {
-            fields->Set(key, value);
-        }
-    }
-    ReadObjectFields(*component, Value(fields), context);
+    ReadObjectFields(*component, node, context, kComponentKeys);
     m_read.emplace_back(component);
 }
 

@@ -4,6 +4,7 @@
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
+#include "host/scene/EntryKeys.h"
 
 #include <fmt/format.h>
 
@@ -71,7 +72,7 @@ Value ObjectTreeWriter::WriteObject(const SceneObject& object) {
             behaviour && !behaviour->enabled()) {
             entry->Set(Value("enabled"), Value(false));
         }
-        Value fields = WriteObjectFields(*c, context);
+        Value fields = WriteObjectFields(*c, context, kComponentKeys);
         for (const auto& [key, value] : fields.AsMap()->entries()) {
             entry->Set(key, value);
         }

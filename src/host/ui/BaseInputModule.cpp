@@ -2,6 +2,7 @@
 
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
+#include "host/ui/BaseInput.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/ExecuteEvents.h"
@@ -14,6 +15,25 @@ ORRIN_DEFINE_TYPE(BaseInputModule, "Orrin.EventSystems.BaseInputModule")
 
 EventSystem* BaseInputModule::eventSystem() const {
     return sceneObject().GetComponent<EventSystem>();
+}
+
+BaseInput& BaseInputModule::input() {
+    if (BaseInput* chosen = m_inputOverride.TryGet()) {
+        return *chosen;
+    }
+    if (!m_defaultInput) {
+        // One the game added itself counts, unless it is a subclass meant as an override.
+        for (Component* found : sceneObject().components()) {
+            if (&found->type() == &BaseInput::StaticType()) {
+                m_defaultInput = Ref<BaseInput>(static_cast<BaseInput*>(found));
+                break;
+            }
+        }
+        if (!m_defaultInput) {
+            m_defaultInput = Ref<BaseInput>(&sceneObject().AddComponent<BaseInput>());
+        }
+    }
+    return *m_defaultInput;
 }
 
 const RaycastResult* BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {

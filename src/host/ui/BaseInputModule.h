@@ -1,6 +1,7 @@
 #pragma once
 // Turns a kind of input into events. The event system on the same object runs the first
 // enabled module that can run, once a frame.
+#include "host/ui/BaseInput.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/UIBehaviour.h"
 
@@ -22,6 +23,11 @@ public:
     virtual bool IsPointerOverGameObject(int pointerId) const { return false; }
 
     EventSystem* eventSystem() const;
+    /// What the module reads pointers from: the override while it lives, else a plain
+    /// `BaseInput` on the module's object (added at first use).
+    BaseInput& input();
+    BaseInput* inputOverride() const { return m_inputOverride.TryGet(); }
+    void setInputOverride(BaseInput* input) { m_inputOverride = Ref<BaseInput>(input); }
 
 protected:
     BaseInputModule() = default;
@@ -30,6 +36,10 @@ protected:
     /// events of their common parents.
     void HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnterTarget);
     std::vector<RaycastResult> m_raycastResults;
+
+private:
+    Ref<BaseInput> m_inputOverride;
+    Ref<BaseInput> m_defaultInput;
 };
 
 }  // namespace Orrin

@@ -16,6 +16,7 @@
 #include "host/render/WorldMatrix.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/CanvasScaler.h"
+#include "host/ui/Clipping.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Mask.h"
 #include "host/ui/MaskableGraphic.h"
@@ -292,7 +293,7 @@ void Canvas::PlaceOnScreen() {
     if (auto* scaler = sceneObject().GetComponent<CanvasScaler>();
         scaler && scaler->isActiveAndEnabled()) {
         setScaleFactor(scaler->ScaleFor({pixels.width, pixels.height}, Screen::dpi()));
-        m_referencePixelsPerUnit = scaler->referencePixelsPerUnit();
+        m_referencePixelsPerUnit = scaler->CanvasPixelsPerUnit();
     }
     float s = m_scaleFactor;
     Vector2 size{pixels.width / s, pixels.height / s};
@@ -563,11 +564,7 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
             auto* r = static_cast<RectMask2D*>(c);
             if (r->isActiveAndEnabled()) {
                 Rect area = r->canvasRect(walk.canvas->transform());
-                clip = clip ? Rect::MinMaxRect(std::max(clip->xMin(), area.xMin()),
-                                               std::max(clip->yMin(), area.yMin()),
-                                               std::min(clip->xMax(), area.xMax()),
-                                               std::min(clip->yMax(), area.yMax()))
-                            : area;
+                clip = clip ? Clipping::RectIntersect(*clip, area) : area;
             }
         }
     }

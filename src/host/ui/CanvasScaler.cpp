@@ -9,6 +9,26 @@ namespace Orrin {
 
 ORRIN_DEFINE_TYPE(CanvasScaler, "Orrin.UI.CanvasScaler")
 
+namespace {
+
+float UnitsPerInch(CanvasScaler::Unit unit) {
+    switch (unit) {
+        case CanvasScaler::Unit::Centimeters:
+            return 2.54f;
+        case CanvasScaler::Unit::Millimeters:
+            return 25.4f;
+        case CanvasScaler::Unit::Inches:
+            return 1.0f;
+        case CanvasScaler::Unit::Points:
+            return 72.0f;
+        case CanvasScaler::Unit::Picas:
+            return 6.0f;
+    }
+    return 72.0f;  // an authored number outside the enumeration: the default unit
+}
+
+}  // namespace
+
 void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
     fields.Add("uiScaleMode", &CanvasScaler::m_mode)
         .Add("scaleFactor", &CanvasScaler::m_scaleFactor)
@@ -16,6 +36,7 @@ void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
         .Add("screenMatchMode", &CanvasScaler::m_match)
         .Add("matchWidthOrHeight", &CanvasScaler::m_matchWidthOrHeight)
         .Add("referencePixelsPerUnit", &CanvasScaler::m_referencePixelsPerUnit)
+        .Add("physicalUnit", &CanvasScaler::m_unit)
         .Add("fallbackScreenDPI", &CanvasScaler::m_fallbackDpi)
         .Add("defaultSpriteDPI", &CanvasScaler::m_spriteDpi);
 }
@@ -49,9 +70,16 @@ float CanvasScaler::ScaleFor(Vector2 screen, float dpi) const {
             return 1.0f;
         }
         case ScaleMode::ConstantPhysicalSize:
-            return (dpi > 0 ? dpi : m_fallbackDpi) / m_spriteDpi;
+            return (dpi > 0 ? dpi : m_fallbackDpi) / UnitsPerInch(m_unit);
     }
     return 1.0f;
+}
+
+float CanvasScaler::CanvasPixelsPerUnit() const {
+    if (m_mode != ScaleMode::ConstantPhysicalSize || m_spriteDpi <= 0) {
+        return m_referencePixelsPerUnit;
+    }
+    return m_referencePixelsPerUnit * UnitsPerInch(m_unit) / m_spriteDpi;
 }
 
 }  // namespace Orrin

@@ -20,6 +20,8 @@ public:
         ConstantPhysicalSize = 2
     };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+    /// What one canvas unit measures on the screen in the physical-size mode.
+    enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
 
     CanvasScaler() = default;
 
@@ -36,6 +38,8 @@ public:
     void setMatchWidthOrHeight(float match);
     float referencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
     void setReferencePixelsPerUnit(float ppu) { m_referencePixelsPerUnit = ppu; }
+    Unit physicalUnit() const { return m_unit; }
+    void setPhysicalUnit(Unit unit) { m_unit = unit; }
     /// Dots per inch assumed for physical sizes when the screen does not tell.
     float fallbackScreenDPI() const { return m_fallbackDpi; }
     void setFallbackScreenDPI(float dpi) { m_fallbackDpi = dpi; }
@@ -44,12 +48,16 @@ public:
 
     /// The factor for a screen of this size; the canvas takes it every frame.
     float ScaleFor(Vector2 screen, float dpi) const;
+    /// The sprite pixels per unit the canvas takes: in the physical-size mode a sprite pixel
+    /// of `defaultSpriteDPI` keeps its physical size whatever the unit.
+    float CanvasPixelsPerUnit() const;
 
 private:
     ScaleMode m_mode = ScaleMode::ConstantPixelSize;
     float m_scaleFactor = 1.0f;
     Vector2 m_reference{800, 600};
     ScreenMatchMode m_match = ScreenMatchMode::MatchWidthOrHeight;
+    Unit m_unit = Unit::Points;
     float m_matchWidthOrHeight = 0.0f;
     float m_referencePixelsPerUnit = 100.0f;
     float m_fallbackDpi = 96.0f;

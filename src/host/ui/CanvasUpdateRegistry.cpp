@@ -4,6 +4,7 @@
 #include "host/object/Transform.h"
 #include "host/object/World.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/ClipperRegistry.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,7 +17,6 @@ struct RegistryState {
     std::vector<ICanvasElement*> layout;
     std::vector<ICanvasElement*> graphics;
     std::vector<ICanvasElement*> running;  // the queue being rebuilt now
-    std::vector<IClipper*> clippers;
     bool rebuildingLayout = false;
     bool rebuildingGraphics = false;
     bool performing = false;
@@ -92,15 +92,11 @@ bool CanvasUpdateRegistry::IsRebuildingGraphics() {
 }
 
 void CanvasUpdateRegistry::RegisterClipper(IClipper& clipper) {
-    auto& clippers = State().clippers;
-    if (std::find(clippers.begin(), clippers.end(), &clipper) == clippers.end()) {
-        clippers.push_back(&clipper);
-    }
-    EnsureInstalled();
+    ClipperRegistry::Register(clipper);
 }
 
 void CanvasUpdateRegistry::UnregisterClipper(IClipper& clipper) {
-    std::erase(State().clippers, &clipper);
+    ClipperRegistry::Unregister(clipper);
 }
 
 Event<WillRenderCanvases>& CanvasUpdateRegistry::willRenderCanvases() {
@@ -151,10 +147,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     });
     state.rebuildingLayout = false;
 
-    for (std::size_t i = 0; i < state.clippers.size(); ++i) {
-        IClipper* clipper = state.clippers[i];
-        World::Current().Guard(nullptr, [&] { clipper->PerformClipping(); });
-    }
+    ClipperRegistry::Cull();
 
     state.rebuildingGraphics = true;
     RunQueue(state.graphics, [](std::vector<ICanvasElement*>& list) {

@@ -30,6 +30,10 @@ public:
         std::string text;
         Shared<Sprite> image;
     };
+    /// A list of options as one value, to be handed to a drop-down whole.
+    struct OptionDataList {
+        std::vector<OptionData> options;
+    };
 
     class DropdownEvent : public EngineEvent<int> {};
 
@@ -51,6 +55,7 @@ public:
     void setOptions(std::vector<OptionData> options);
     void AddOptions(const std::vector<OptionData>& options);
     void AddOptions(const std::vector<std::string>& texts);
+    void AddOptions(const OptionDataList& list) { AddOptions(list.options); }
     void ClearOptions();
     int value() const { return m_value; }
     /// Clamped to the options; the caption follows.

@@ -3,6 +3,8 @@
 #include "host/object/Fields.h"
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
+#include "host/physics/Physics.h"
+#include "host/physics/Physics2D.h"
 #include "host/render/Camera.h"
 #include "host/render/SortingLayer.h"
 #include "host/ui/Canvas.h"
@@ -10,10 +12,17 @@
 #include "host/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Orrin {
 
 ORRIN_DEFINE_TYPE(GraphicRaycaster, "Orrin.UI.GraphicRaycaster")
+
+void GraphicRaycaster::Describe(Fields<GraphicRaycaster>& fields) {
+    fields.Add("ignoreReversedGraphics", &GraphicRaycaster::m_ignoreReversed)
+        .Add("blockingObjects", &GraphicRaycaster::m_blocking)
+        .Add("blockingMask", &GraphicRaycaster::m_blockingMask);
+}
 
 namespace {
 
@@ -76,6 +85,30 @@ const void* GraphicRaycaster::depthScope() const {
     return mine ? static_cast<const void*>(&mine->rootCanvas()) : this;
 }
 
+float GraphicRaycaster::BlockingDistance(const Camera& camera, Vector2 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    if (m_blocking == BlockingObjects::None) {
+        return nearest;
+    }
+    Ray ray = camera.ScreenPointToRay({point.x, point.y, 0});
+    float reach = camera.farClipPlane() - camera.nearClipPlane();
+    // Along the camera's forward, as graphics' distances are counted.
+    float forward = Vector3::Dot(ray.direction(), camera.transform().forward());
+    if (m_blocking == BlockingObjects::ThreeD || m_blocking == BlockingObjects::All) {
+        RaycastHit hit;
+        if (Physics::Raycast(ray, hit, reach, m_blockingMask)) {
+            nearest = std::min(nearest, hit.distance * forward);
+        }
+    }
+    if (m_blocking == BlockingObjects::TwoD || m_blocking == BlockingObjects::All) {
+        RaycastHit2D hit = Physics2D::GetRayIntersection(ray, reach, m_blockingMask);
+        if (hit.collider()) {
+            nearest = std::min(nearest, hit.distance * forward);
+        }
+    }
+    return nearest;
+}
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* mine = canvas();
     if (!mine || !mine->isActiveAndEnabled()) {
@@ -86,6 +119,10 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     if (camera && !camera->pixelRect().Contains(point)) {
         return;
     }
+    // Only a camera sees colliders: an overlay canvas lies in front of everything.
+    float blocked = camera && mine->rootCanvas().renderMode() != RenderMode::ScreenSpaceOverlay
+                        ? BlockingDistance(*camera, point)
+                        : std::numeric_limits<float>::infinity();
     std::vector<Graphic*>& hits = m_hits;
     hits.clear();
     for (Canvas* c : Canvas::allCanvases()) {
@@ -123,7 +160,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
                 continue;
             }
             distance = Vector3::Dot(world - camera->transform().position(), forward);
-            if (distance < 0) {
+            if (distance < 0 || distance > blocked) {
                 continue;
             }
         }

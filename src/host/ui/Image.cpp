@@ -242,12 +242,8 @@ void Image::Simple(VertexHelper& helper, const Rect& r, const Rect& uv) const {
     helper.AddTriangle(start + 2, start + 3, start);
 }
 
-void Image::Sliced(VertexHelper& helper, const Rect& r) const {
-    const Sprite& s = *overrideSprite();
-    Vector4 border = s.border();  // left, bottom, right, top in pixels
-    Rect px = s.rect();
-    float tw = static_cast<float>(s.texture()->width());
-    float th = static_cast<float>(s.texture()->height());
+Vector4 Image::AdjustedBorder(const Rect& r) const {
+    Vector4 border = overrideSprite()->border();  // left, bottom, right, top in pixels
     float ppu = pixelsPerUnit();
     Vector4 b{border.x / ppu, border.y / ppu, border.z / ppu, border.w / ppu};
     // Borders wider than the rectangle shrink together.
@@ -259,54 +255,97 @@ void Image::Sliced(VertexHelper& helper, const Rect& r) const {
         float k = r.height / (b.y + b.w);
         b.y *= k, b.w *= k;
     }
-    std::array<float, 4> xs{r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
-    std::array<float, 4> ys{r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()};
-    std::array<float, 4> us{px.xMin() / tw, (px.xMin() + border.x) / tw,
-                            (px.xMax() - border.z) / tw, px.xMax() / tw};
-    std::array<float, 4> vs{px.yMin() / th, (px.yMin() + border.y) / th,
-                            (px.yMax() - border.w) / th, px.yMax() / th};
+    return b;
+}
+
+Image::Grid Image::BorderGrid(const Rect& r) const {
+    const Sprite& s = *overrideSprite();
+    Vector4 border = s.border();
+    Rect px = s.rect();
+    float tw = static_cast<float>(s.texture()->width());
+    float th = static_cast<float>(s.texture()->height());
+    Vector4 b = AdjustedBorder(r);
+    return {
+        {r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()},
+        {r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()},
+        {px.xMin() / tw, (px.xMin() + border.x) / tw, (px.xMax() - border.z) / tw, px.xMax() / tw},
+        {px.yMin() / th, (px.yMin() + border.y) / th, (px.yMax() - border.w) / th, px.yMax() / th}};
+}
+
+void Image::Sliced(VertexHelper& helper, const Rect& r) const {
+    Grid g = BorderGrid(r);
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
             if (x == 1 && y == 1 && !m_fillCenter) {
                 continue;
             }
-            if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) {
+            if (g.xs[x + 1] - g.xs[x] <= 0 || g.ys[y + 1] - g.ys[y] <= 0) {
                 continue;
             }
-            Simple(helper, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
-                   Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]));
+            Simple(helper, Rect::MinMaxRect(g.xs[x], g.ys[y], g.xs[x + 1], g.ys[y + 1]),
+                   Rect::MinMaxRect(g.us[x], g.vs[y], g.us[x + 1], g.vs[y + 1]));
         }
     }
 }
 
+namespace {
+
+// Pieces of one axis of a tiled cell: whole tiles from the start, the last one cut short.
+// A tile size of 0 or less means one piece over the whole span.
+int PieceCount(float span, float tile) {
+    if (span <= 0) {
+        return 0;
+    }
+    return tile > 0 ? static_cast<int>(std::ceil(span / tile - 1e-4f)) : 1;
+}
+
+}  // namespace
+
 void Image::Tiled(VertexHelper& helper, const Rect& r, const Rect& uv) const {
     const Sprite* s = overrideSprite().TryGet();
-    if (!s) {
+    if (!s || !s->texture()) {
         Simple(helper, r, uv);
         return;
     }
+    // Corners keep their size, edges repeat along their length and the centre both ways, each
+    // at the size it has in the sprite.
+    Grid g = BorderGrid(r);
     float ppu = pixelsPerUnit();
-    float tileW = s->rect().width / ppu;
-    float tileH = s->rect().height / ppu;
-    if (tileW <= 0 || tileH <= 0) {
+    Vector4 border = s->border();
+    float tileW = (s->rect().width - border.x - border.z) / ppu;
+    float tileH = (s->rect().height - border.y - border.w) / ppu;
+    if (tileW <= 0 && tileH <= 0) {
         return;
     }
     // A tile count past this would make a mesh no canvas should draw; stretch instead.
     constexpr long kMaxTiles = 16384;
-    long across = static_cast<long>(std::ceil(r.width / tileW));
-    long down = static_cast<long>(std::ceil(r.height / tileH));
-    if (across * down > kMaxTiles) {
-        Simple(helper, r, uv);
-        return;
-    }
-    for (float y = r.yMin(); y < r.yMax() - 1e-4f; y += tileH) {
-        float y1 = std::min(y + tileH, r.yMax());
-        float v1 = uv.yMin() + uv.height * (y1 - y) / tileH;
-        for (float x = r.xMin(); x < r.xMax() - 1e-4f; x += tileW) {
-            float x1 = std::min(x + tileW, r.xMax());
-            float u1 = uv.xMin() + uv.width * (x1 - x) / tileW;
-            Simple(helper, Rect::MinMaxRect(x, y, x1, y1),
-                   Rect::MinMaxRect(uv.xMin(), uv.yMin(), u1, v1));
+    long across = PieceCount(g.xs[2] - g.xs[1], tileW);
+    long down = PieceCount(g.ys[2] - g.ys[1], tileH);
+    bool stretch = across * down > kMaxTiles;
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            if (x == 1 && y == 1 && !m_fillCenter) {
+                continue;
+            }
+            float stepX = x == 1 && !stretch ? tileW : 0;
+            float stepY = y == 1 && !stretch ? tileH : 0;
+            float x0 = g.xs[x], x1 = g.xs[x + 1], y0 = g.ys[y], y1 = g.ys[y + 1];
+            int nx = PieceCount(x1 - x0, stepX);
+            int ny = PieceCount(y1 - y0, stepY);
+            for (int j = 0; j < ny; ++j) {
+                float ya = stepY > 0 ? y0 + j * stepY : y0;
+                float yb = stepY > 0 ? std::min(ya + stepY, y1) : y1;
+                float vb =
+                    stepY > 0 ? g.vs[y] + (g.vs[y + 1] - g.vs[y]) * (yb - ya) / stepY : g.vs[y + 1];
+                for (int i = 0; i < nx; ++i) {
+                    float xa = stepX > 0 ? x0 + i * stepX : x0;
+                    float xb = stepX > 0 ? std::min(xa + stepX, x1) : x1;
+                    float ub = stepX > 0 ? g.us[x] + (g.us[x + 1] - g.us[x]) * (xb - xa) / stepX
+                                         : g.us[x + 1];
+                    Simple(helper, Rect::MinMaxRect(xa, ya, xb, yb),
+                           Rect::MinMaxRect(g.us[x], g.vs[y], ub, vb));
+                }
+            }
         }
     }
 }

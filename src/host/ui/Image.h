@@ -5,6 +5,8 @@
 #include "host/ui/LayoutElementInterfaces.h"
 #include "host/ui/MaskableGraphic.h"
 
+#include <array>
+
 namespace Orrin {
 
 template <class T>
@@ -87,6 +89,14 @@ private:
     void Tiled(VertexHelper& helper, const Rect& r, const Rect& uv) const;
     void Filled(VertexHelper& helper, const Rect& r, const Rect& uv) const;
     Rect DrawingRect() const;
+    /// The sprite's borders in rectangle units, shrunk together where `r` is too small.
+    Vector4 AdjustedBorder(const Rect& r) const;
+    /// The nine cells of the sprite's borders over `r`: edges in the rectangle and in the
+    /// texture, left to right and bottom to top.
+    struct Grid {
+        std::array<float, 4> xs, ys, us, vs;
+    };
+    Grid BorderGrid(const Rect& r) const;
 
     Shared<Sprite> m_sprite;
     Shared<Sprite> m_overrideSprite;

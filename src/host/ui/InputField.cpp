@@ -26,6 +26,8 @@ void InputField::Describe(Fields<InputField>& fields) {
         .Add("characterLimit", &InputField::m_limit)
         .Add("contentType", &InputField::m_contentType)
         .Add("lineType", &InputField::m_lineType)
+        .Add("inputType", &InputField::m_inputType)
+        .Add("keyboardType", &InputField::m_keyboardType)
         .Add("characterValidation", &InputField::m_validation)
         .Add("readOnly", &InputField::m_readOnly)
         .Add("caretColor", &InputField::m_caretColor)
@@ -82,8 +84,46 @@ void InputField::setCharacterLimit(int limit) {
     SetText(m_text, true);
 }
 
+void InputField::setInputType(InputType type) {
+    if (type != m_inputType) {
+        m_inputType = type;
+        m_contentType = ContentType::Custom;
+        UpdateLabel();
+    }
+}
+
+void InputField::setKeyboardType(TouchScreenKeyboardType type) {
+    if (type != m_keyboardType) {
+        m_keyboardType = type;
+        m_contentType = ContentType::Custom;
+    }
+}
+
 void InputField::setContentType(ContentType type) {
     m_contentType = type;
+    struct Keyboard {
+        ContentType content;
+        InputType input;
+        TouchScreenKeyboardType keyboard;
+    };
+    using K = TouchScreenKeyboardType;
+    static constexpr Keyboard kKeyboards[] = {
+        {ContentType::Standard, InputType::Standard, K::Default},
+        {ContentType::Autocorrected, InputType::AutoCorrect, K::Default},
+        {ContentType::IntegerNumber, InputType::Standard, K::NumberPad},
+        {ContentType::DecimalNumber, InputType::Standard, K::NumbersAndPunctuation},
+        {ContentType::Alphanumeric, InputType::Standard, K::ASCIICapable},
+        {ContentType::Name, InputType::Standard, K::NamePhonePad},
+        {ContentType::EmailAddress, InputType::Standard, K::EmailAddress},
+        {ContentType::Password, InputType::Password, K::Default},
+        {ContentType::Pin, InputType::Password, K::NumberPad},
+    };
+    for (const Keyboard& k : kKeyboards) {
+        if (k.content == type) {
+            m_inputType = k.input;
+            m_keyboardType = k.keyboard;
+        }
+    }
     switch (type) {
         case ContentType::IntegerNumber:
         case ContentType::Pin:
@@ -161,7 +201,7 @@ void InputField::Changed(bool notify) {
 
 std::string InputField::displayText() const {
     std::string shown;
-    if (m_contentType == ContentType::Password) {
+    if (m_contentType == ContentType::Password || m_inputType == InputType::Password) {
         for (std::size_t pos = 0; pos < m_text.size();) {
             Utf::Decode(m_text, pos);
             Utf::Append(shown, m_asterisk);

@@ -18,6 +18,21 @@ class Fields;
 class Text;
 class InputFieldCaret;
 
+/// The on-screen keyboard a field asks for on a touch screen.
+enum class TouchScreenKeyboardType {
+    Default = 0,
+    ASCIICapable = 1,
+    NumbersAndPunctuation = 2,
+    URL = 3,
+    NumberPad = 4,
+    PhonePad = 5,
+    NamePhonePad = 6,
+    EmailAddress = 7,
+    Social = 8,
+    Search = 9,
+    DecimalPad = 10,
+};
+
 class InputField : public Selectable,
                    public IUpdateSelectedHandler,
                    public IBeginDragHandler,
@@ -41,6 +56,8 @@ public:
         Custom = 9,
     };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+    /// How the keyboard treats what is typed: a password is shown masked.
+    enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
     enum class CharacterValidation {
         None = 0,
         Integer = 1,
@@ -69,7 +86,13 @@ public:
     int characterLimit() const { return m_limit; }
     void setCharacterLimit(int limit);
     ContentType contentType() const { return m_contentType; }
+    /// Sets the validation, line type, input type and keyboard that go with the content.
     void setContentType(ContentType type);
+    /// Setting either by itself makes the content custom.
+    InputType inputType() const { return m_inputType; }
+    void setInputType(InputType type);
+    TouchScreenKeyboardType keyboardType() const { return m_keyboardType; }
+    void setKeyboardType(TouchScreenKeyboardType type);
     LineType lineType() const { return m_lineType; }
     void setLineType(LineType type) { m_lineType = type; }
     bool multiLine() const { return m_lineType != LineType::SingleLine; }
@@ -155,6 +178,8 @@ private:
     Ref<InputFieldCaret> m_caret;
     int m_limit = 0;
     ContentType m_contentType = ContentType::Standard;
+    InputType m_inputType = InputType::Standard;
+    TouchScreenKeyboardType m_keyboardType = TouchScreenKeyboardType::Default;
     LineType m_lineType = LineType::SingleLine;
     CharacterValidation m_validation = CharacterValidation::None;
     char32_t m_asterisk = U'*';

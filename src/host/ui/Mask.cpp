@@ -5,6 +5,7 @@
 #include "host/object/SceneObject.h"
 #include "host/render/Material.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/MaskUtilities.h"
 #include "host/ui/RectTransformUtility.h"
 
 namespace Orrin {
@@ -32,10 +33,7 @@ void Mask::setShowMaskGraphic(bool show) {
 }
 
 void Mask::Changed() {
-    if (auto* canvas =
-            static_cast<Canvas*>(sceneObject().GetComponentInParent(Canvas::StaticType()))) {
-        canvas->MarkDirty();
-    }
+    MaskUtilities::NotifyStencilStateChanged(*this);
 }
 
 void Mask::OnEnable() {

@@ -14,23 +14,36 @@ class Camera;
 class EventSystem;
 class SceneObject;
 
-/// A handle to one dies with it: the records of pointers live as long as their pointer, the
-/// data of other events only for the call that sends them.
-class BaseEventData : public Mortal {
+/// Whether an event was taken. A handle to one dies with it: the records of pointers live as
+/// long as their pointer, the data of other events only for the call that sends them.
+class AbstractEventData : public Mortal {
+public:
+    /// A handler that takes the event marks it used.
+    virtual void Use() { m_used = true; }
+    virtual void Reset() { m_used = false; }
+    virtual bool used() const { return m_used; }
+
+protected:
+    AbstractEventData() = default;
+
+private:
+    bool m_used = false;
+};
+
+/// What a handler of the event system is told: the module that sent it and the selection.
+class BaseEventData : public AbstractEventData {
 public:
     BaseEventData() = default;
-    /// A handler that takes the event marks it used.
-    void Use() { m_used = true; }
-    void Reset() { m_used = false; }
-    bool used() const { return m_used; }
     BaseInputModule* currentInputModule = nullptr;
     SceneObject* selectedObject() const { return m_selected.TryGet(); }
     void setSelectedObject(SceneObject* object) { m_selected = Ref<SceneObject>(object); }
 
 private:
-    bool m_used = false;
     Ref<SceneObject> m_selected;
 };
+
+/// What `ExecuteEvents` tells of a handler's verdict on an event.
+enum class EventHandle { Used = 0, Unused = 1 };
 
 enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 enum class FramePressState { Pressed = 0, Released = 1, PressedAndReleased = 2, NotChanged = 3 };

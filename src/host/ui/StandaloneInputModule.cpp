@@ -3,6 +3,7 @@
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
 #include "host/platform/Input.h"
+#include "host/ui/BaseInput.h"
 #include "host/ui/EventHandlers.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/ExecuteEvents.h"
@@ -86,8 +87,12 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
 
 bool StandaloneInputModule::ProcessTouchEvents() {
     // A copy: handlers may feed input, which must not move the list under this walk.
-    std::vector<Touch> touches = Input::touches();
-    for (const Touch& touch : touches) {
+    BaseInput& source = input();
+    m_touches.clear();
+    for (int i = 0, n = source.touchCount(); i < n; ++i) {
+        m_touches.push_back(source.GetTouch(i));
+    }
+    for (const Touch& touch : m_touches) {
         if (touch.type == TouchType::Indirect) {
             continue;
         }
@@ -104,7 +109,7 @@ bool StandaloneInputModule::ProcessTouchEvents() {
             RemovePointerData(id);
         }
     }
-    return !touches.empty();
+    return !m_touches.empty();
 }
 
 PointerEventData& StandaloneInputModule::MouseButtonData(int id, InputButton button, bool& pressed,
@@ -116,17 +121,17 @@ PointerEventData& StandaloneInputModule::MouseButtonData(int id, InputButton but
     data.currentInputModule = this;
     data.position = position;
     data.delta = created ? Vector2{0, 0} : delta;
-    data.scrollDelta = button == InputButton::Left ? Input::mouseScrollDelta() : Vector2{0, 0};
+    BaseInput& source = input();
+    data.scrollDelta = button == InputButton::Left ? source.mouseScrollDelta() : Vector2{0, 0};
     data.button = button;
     int index = static_cast<int>(button);
-    pressed = Input::GetMouseButtonDown(index);
-    released = Input::GetMouseButtonUp(index);
+    pressed = source.GetMouseButtonDown(index);
+    released = source.GetMouseButtonUp(index);
     return data;
 }
 
 void StandaloneInputModule::ProcessMouseEvent() {
-    Vector3 mouse = Input::mousePosition();
-    Vector2 position{mouse.x, mouse.y};
+    Vector2 position = input().mousePosition();
     Vector2 delta = m_mouseSeen ? position - m_lastMouse : Vector2{0, 0};
     m_lastMouse = position;
     m_mouseSeen = true;

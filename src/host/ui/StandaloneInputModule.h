@@ -25,6 +25,7 @@ protected:
 private:
     PointerEventData& MouseButtonData(int id, InputButton button, bool& pressed, bool& released,
                                       Vector2 position, Vector2 delta);
+    std::vector<Touch> m_touches;  // kept, so that a steady frame allocates nothing
     Vector2 m_lastMouse;
     bool m_mouseSeen = false;
 };

@@ -28,6 +28,39 @@ void Text::Describe(Fields<Text>& fields) {
         .Add("resizeTextMaxSize", &Text::m_maxSize);
 }
 
+FontData Text::fontData() const {
+    FontData d;
+    d.font = m_font;
+    d.fontSize = m_fontSize;
+    d.fontStyle = m_fontStyle;
+    d.bestFit = m_bestFit;
+    d.minSize = m_minSize;
+    d.maxSize = m_maxSize;
+    d.alignment = m_alignment;
+    d.alignByGeometry = m_alignByGeometry;
+    d.richText = m_richText;
+    d.horizontalOverflow = m_horizontalOverflow;
+    d.verticalOverflow = m_verticalOverflow;
+    d.lineSpacing = m_lineSpacing;
+    return d;
+}
+
+void Text::setFontData(const FontData& d) {
+    // Through the setters, so that each keeps its checks and the font its listener.
+    setFont(d.font);
+    setFontSize(d.fontSize);
+    setFontStyle(d.fontStyle);
+    setResizeTextForBestFit(d.bestFit);
+    setResizeTextMinSize(d.minSize);
+    setResizeTextMaxSize(d.maxSize);
+    setAlignment(d.alignment);
+    setAlignByGeometry(d.alignByGeometry);
+    setSupportRichText(d.richText);
+    setHorizontalOverflow(d.horizontalOverflow);
+    setVerticalOverflow(d.verticalOverflow);
+    setLineSpacing(d.lineSpacing);
+}
+
 Text::Text() : m_font(Font::GetDefault()) {
     m_rebuiltListener = FontTextureRebuilt([this](Font& font) { FontRebuilt(font); });
 }

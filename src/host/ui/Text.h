@@ -6,6 +6,7 @@
 // When the font's atlas is rebuilt the label lays itself out again.
 #include "host/text/Font.h"
 #include "host/text/TextGenerator.h"
+#include "host/ui/FontData.h"
 #include "host/ui/LayoutElementInterfaces.h"
 #include "host/ui/MaskableGraphic.h"
 
@@ -50,6 +51,10 @@ public:
     void setResizeTextMinSize(int size);
     int resizeTextMaxSize() const { return m_maxSize; }
     void setResizeTextMaxSize(int size);
+
+    /// Every layout setting at once; setting them redraws once.
+    FontData fontData() const;
+    void setFontData(const FontData& data);
 
     /// Generator pixels per rectangle unit: the canvas's scale factor.
     float pixelsPerUnit() const;

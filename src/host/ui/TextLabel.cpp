@@ -1,9 +1,12 @@
 #include "host/ui/TextLabel.h"
 
+#include "base/text/Utf.h"
 #include "host/object/Fields.h"
 #include "host/object/RectTransform.h"
 #include "host/render/Material.h"
 #include "host/ui/RectTransformUtility.h"
+
+#include <algorithm>
 
 namespace Orrin {
 
@@ -41,6 +44,59 @@ void TextLabel::OnAfterRead() {
         setFont(a->font());
     }
     Text::OnAfterRead();
+}
+
+TextInfo TextLabel::textInfo() {
+    UpdateGeometryNow();
+    TextGenerator& g = cachedTextGenerator();
+    const auto& chars = g.characters();
+    const auto& lines = g.lines();
+    float ppu = pixelsPerUnit();
+    TextInfo info;
+    // The generator keeps one entry past the last character.
+    int count = std::max(0, static_cast<int>(chars.size()) - 1);
+    info.characterCount = count;
+    info.characterInfo.reserve(static_cast<std::size_t>(count));
+    for (std::size_t at = 0;
+         at < m_shown.size() && static_cast<int>(info.characterInfo.size()) < count;) {
+        char32_t c = Utf::Decode(m_shown, at);
+        std::string text;
+        Utf::Append(text, c);
+        int units = c > 0xFFFF ? 2 : 1;
+        for (int u = 0; u < units && static_cast<int>(info.characterInfo.size()) < count; ++u) {
+            TextCharacterInfo ci;
+            ci.character = u == 0 ? text : std::string();
+            ci.index = static_cast<int>(info.characterInfo.size());
+            info.characterInfo.push_back(std::move(ci));
+        }
+    }
+    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+        const UILineInfo& l = lines[static_cast<std::size_t>(line)];
+        int first = std::min(l.startCharIdx, count);
+        int next = line + 1 < static_cast<int>(lines.size())
+                       ? std::min(lines[static_cast<std::size_t>(line) + 1].startCharIdx, count)
+                       : count;
+        TextLineInfo li;
+        li.firstCharacterIndex = first;
+        li.lastCharacterIndex = next - 1;
+        li.characterCount = std::max(0, next - first);
+        li.lineHeight = static_cast<float>(l.height) / ppu;
+        li.topY = l.topY / ppu;
+        info.lineInfo.push_back(li);
+        for (int i = first; i < next; ++i) {
+            info.characterInfo[static_cast<std::size_t>(i)].lineNumber = line;
+        }
+    }
+    info.lineCount = static_cast<int>(info.lineInfo.size());
+    for (TextCharacterInfo& ci : info.characterInfo) {
+        const UICharInfo& c = chars[static_cast<std::size_t>(ci.index)];
+        ci.origin = {c.cursorPos.x / ppu, c.cursorPos.y / ppu};
+        ci.width = c.charWidth / ppu;
+        ci.isVisible = c.charWidth > 0 && ci.index < g.characterCountVisible();
+    }
+    info.linkInfo = m_links;
+    info.linkCount = static_cast<int>(m_links.size());
+    return info;
 }
 
 int TextLabel::FindIntersectingLink(Vector2 screenPosition, const Camera* camera) {

@@ -4,6 +4,7 @@
 #include "host/text/FontAsset.h"
 #include "host/text/LinkMarkup.h"
 #include "host/ui/Text.h"
+#include "host/ui/TextInfo.h"
 
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     /// The links of the current text, in order of their opening tags.
     const std::vector<LinkInfo>& linkInfo() const { return m_links; }
     int linkCount() const { return static_cast<int>(m_links.size()); }
+
+    /// The layout of the shown text as it is drawn now (laid out first when it changed).
+    TextInfo textInfo();
 
     /// The index of the link under a screen point, or -1.
     int FindIntersectingLink(Vector2 screenPosition, const Camera* camera);

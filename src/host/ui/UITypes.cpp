@@ -1,6 +1,8 @@
 #include "host/ui/UITypes.h"
 
 #include "host/object/Fields.h"
+#include "host/text/TextMesh.h"
+#include "host/ui/BaseInput.h"
 #include "host/ui/BaseMeshEffect.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
@@ -17,6 +19,7 @@
 #include "host/ui/InputField.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/Mask.h"
+#include "host/ui/Physics2DRaycaster.h"
 #include "host/ui/RawImage.h"
 #include "host/ui/RectMask2D.h"
 #include "host/ui/ScrollRect.h"
@@ -24,6 +27,7 @@
 #include "host/ui/Slider.h"
 #include "host/ui/StandaloneInputModule.h"
 #include "host/ui/Text.h"
+#include "host/ui/TextLabel.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/ToggleGroup.h"
 #include "host/ui/VerticalLayoutGroup.h"
@@ -38,6 +42,8 @@ void RegisterUITypes() {
     Types::Register<Image>();
     Types::Register<RawImage>();
     Types::Register<Text>();
+    Types::Register<TextLabel>();
+    Types::Register<TextMesh>();
     Types::Register<Mask>();
     Types::Register<RectMask2D>();
     Types::Register<Shadow>();
@@ -45,7 +51,10 @@ void RegisterUITypes() {
     Types::Register<PositionAsUV1>();
     Types::Register<EventSystem>();
     Types::Register<EventTrigger>();
+    Types::Register<BaseInput>();
     Types::Register<StandaloneInputModule>();
+    Types::Register<PhysicsRaycaster>();
+    Types::Register<Physics2DRaycaster>();
     Types::Register<Button>();
     Types::Register<Toggle>();
     Types::Register<ToggleGroup>();

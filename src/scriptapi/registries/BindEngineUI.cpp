@@ -1,9 +1,12 @@
 #include "scriptapi/registries/BindEngineUI.h"
 
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_AbstractEventData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_AxisEventData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_BaseEventData.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_BaseInput.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_BaseInputModule.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_BaseRaycaster.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_EventHandle.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_EventSystem.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_EventTrigger.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_EventTriggerType.h"
@@ -13,11 +16,14 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_FramePressState.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_InputButton.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_MoveDirection.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_Physics2DRaycaster.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PhysicsRaycaster.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerEventData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_PointerInputModule.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycastResult.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycasterManager.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_StandaloneInputModule.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_TouchScreenKeyboardType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_AnimationTriggers.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_AspectRatioFitter.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_AspectRatioFitter_AspectMode.h"
@@ -27,8 +33,11 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_CanvasScaler.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_CanvasScaler_ScaleMode.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_CanvasScaler_ScreenMatchMode.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_CanvasScaler_Unit.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_CanvasUpdate.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_CanvasUpdateRegistry.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_ClipperRegistry.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_Clipping.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ColorBlock.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ContentSizeFitter.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ContentSizeFitter_FitMode.h"
@@ -37,8 +46,11 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_DropdownEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionData.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionDataList.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_FontData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Graphic.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRaycaster.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRaycaster_BlockingObjects.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRegistry.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GridLayoutGroup_Axis.h"
@@ -57,6 +69,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField_CharacterValidation.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField_ContentType.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField_InputType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField_LineType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField_OnChangeEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_InputField_SubmitEvent.h"
@@ -65,6 +78,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_LayoutRebuilder.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_LayoutUtility.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Mask.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_MaskUtilities.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_MaskableGraphic.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_MaskableGraphic_CullStateChangedEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Navigation.h"
@@ -104,12 +118,14 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
     return {
         // The pointer-event system.
         &Lua_Orrin_UI_UIBehaviour::reg,
+        &Lua_Orrin_EventSystems_AbstractEventData::reg,
         &Lua_Orrin_EventSystems_BaseEventData::reg,
         &Lua_Orrin_EventSystems_PointerEventData::reg,
         &Lua_Orrin_EventSystems_InputButton::reg,
         &Lua_Orrin_EventSystems_FramePressState::reg,
         &Lua_Orrin_EventSystems_AxisEventData::reg,
         &Lua_Orrin_EventSystems_MoveDirection::reg,
+        &Lua_Orrin_EventSystems_EventHandle::reg,
         &Lua_Orrin_EventSystems_RaycastResult::reg,
         &Lua_Orrin_EventSystems_EventSystem::reg,
         &Lua_Orrin_EventSystems_EventTriggerType::reg,
@@ -117,11 +133,14 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_EventSystems_EventTrigger_TriggerEvent::reg,
         &Lua_Orrin_EventSystems_EventTrigger_Entry::reg,
         &Lua_Orrin_EventSystems_ExecuteEvents::reg,
+        &Lua_Orrin_EventSystems_BaseInput::reg,
         &Lua_Orrin_EventSystems_BaseInputModule::reg,
         &Lua_Orrin_EventSystems_PointerInputModule::reg,
         &Lua_Orrin_EventSystems_StandaloneInputModule::reg,
         &Lua_Orrin_EventSystems_BaseRaycaster::reg,
         &Lua_Orrin_EventSystems_PhysicsRaycaster::reg,
+        &Lua_Orrin_EventSystems_Physics2DRaycaster::reg,
+        &Lua_Orrin_EventSystems_RaycasterManager::reg,
         // Controls.
         &Lua_Orrin_UI_ColorBlock::reg,
         &Lua_Orrin_UI_SpriteState::reg,
@@ -149,10 +168,13 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_ScrollRect_ScrollRectEvent::reg,
         &Lua_Orrin_UI_Dropdown::reg,
         &Lua_Orrin_UI_Dropdown_OptionData::reg,
+        &Lua_Orrin_UI_Dropdown_OptionDataList::reg,
         &Lua_Orrin_UI_Dropdown_DropdownEvent::reg,
         &Lua_Orrin_UI_InputField::reg,
         &Lua_Orrin_UI_InputField_ContentType::reg,
         &Lua_Orrin_UI_InputField_LineType::reg,
+        &Lua_Orrin_UI_InputField_InputType::reg,
+        &Lua_Orrin_TouchScreenKeyboardType::reg,
         &Lua_Orrin_UI_InputField_CharacterValidation::reg,
         &Lua_Orrin_UI_InputField_SubmitEvent::reg,
         &Lua_Orrin_UI_InputField_OnChangeEvent::reg,
@@ -171,10 +193,15 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_Image_Origin180::reg,
         &Lua_Orrin_UI_Image_Origin360::reg,
         &Lua_Orrin_UI_RawImage::reg,
+        &Lua_Orrin_UI_FontData::reg,
         &Lua_Orrin_UI_Text::reg,
         &Lua_Orrin_UI_Mask::reg,
         &Lua_Orrin_UI_RectMask2D::reg,
+        &Lua_Orrin_UI_MaskUtilities::reg,
+        &Lua_Orrin_UI_Clipping::reg,
+        &Lua_Orrin_UI_ClipperRegistry::reg,
         &Lua_Orrin_UI_GraphicRaycaster::reg,
+        &Lua_Orrin_UI_GraphicRaycaster_BlockingObjects::reg,
         &Lua_Orrin_UI_GraphicRegistry::reg,
         &Lua_Orrin_UI_DefaultControls::reg,
         &Lua_Orrin_UI_DefaultControls_Resources::reg,
@@ -196,6 +223,7 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_CanvasScaler::reg,
         &Lua_Orrin_UI_CanvasScaler_ScaleMode::reg,
         &Lua_Orrin_UI_CanvasScaler_ScreenMatchMode::reg,
+        &Lua_Orrin_UI_CanvasScaler_Unit::reg,
         &Lua_Orrin_UI_LayoutRebuilder::reg,
         &Lua_Orrin_UI_LayoutUtility::reg,
         // Mesh effects.

@@ -335,13 +335,28 @@ TEST_F(TemplateTest, AMistakeGivesOneLineWithTheFileTheFieldAndWhatWasExpected) 
     EXPECT_EQ(world().objectCount(), 0u);  // nothing is left of the failed reads
 }
 
-TEST_F(TemplateTest, AComponentsOwnKeysAreNotReadAsItsFields) {
+TEST_F(TemplateTest, AFieldNamedLikeAComponentsOwnKeyIsWrittenBehindADollar) {
     auto read = Template::Read(R"({"components": [{"type": "Tests.Shaped", "size": 3}]})",
                                "ui/shaped.json");
     auto* shaped = read->root().GetComponent<Shaped>();
     ASSERT_NE(shaped, nullptr);
     EXPECT_EQ(shaped->kind, 7);
     EXPECT_EQ(shaped->size, 3);
+
+    read = Template::Read(R"({"components": [{"type": "Tests.Shaped", "$type": 2}]})",
+                          "ui/shaped.json");
+    EXPECT_EQ(read->root().GetComponent<Shaped>()->kind, 2);
+    // Written and read back, the class name and the field both survive.
+    std::string written = read->Write();
+    EXPECT_NE(written.find("\"$type\": 2"), std::string::npos) << written;
+    auto again = Template::Read(written, "written.json");
+    ASSERT_NE(again->root().GetComponent<Shaped>(), nullptr);
+    EXPECT_EQ(again->root().GetComponent<Shaped>()->kind, 2);
+
+    // Only own keys are escaped: "$size" names nothing.
+    EXPECT_NE(Failure(R"({"components": [{"type": "Tests.Shaped", "$size": 2}]})")
+                  .find("components[0].$size: expected a field of Tests.Shaped"),
+              std::string::npos);
 }
 
 TEST_F(TemplateTest, AStretchedChildLiesOnItsParentsRect) {

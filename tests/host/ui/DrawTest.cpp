@@ -446,6 +446,47 @@ TEST_F(DrawTest, TiledImagesRepeatAndNativeSizeTakesTheSpritesPixels) {
     EXPECT_EQ(RectOf(tiles.sceneObject()).rect().size(), (Vector2{2, 2}));
 }
 
+TEST_F(DrawTest, ATiledImageWithBordersKeepsItsCornersAndRepeatsItsEdgesAndCentre) {
+    // 4x4 with borders of one pixel: red corners and side edges, a bottom edge and a centre
+    // whose inner columns are green then blue.
+    auto texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    texture->setFilterMode(FilterMode::Point);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            bool inner = x == 1 || x == 2;
+            bool bottomOrCentre = y < 3;
+            Color c =
+                inner && bottomOrCentre ? (x == 1 ? Color::Green() : Color::Blue()) : Color::Red();
+            texture->SetPixel(x, y, c);
+        }
+    }
+    texture->Apply(false);
+    auto sprite = Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100, {1, 1, 1, 1});
+    SceneObject& root = MakeCanvas();
+    Image& tiles = Box(root, {10, 10}, {100, 100}, Color::White());
+    tiles.setSprite(sprite);
+    tiles.setImageType(Image::Type::Tiled);
+    tiles.setPixelsPerUnitMultiplier(0.1f);  // one pixel is ten units; a centre tile twenty
+    Frames(1);
+    struct Probe {
+        int x, y;
+        Color32 expected;
+    };
+    const Probe probes[] = {
+        {15, 15, kRed},   {105, 105, kRed},                    // corners at their size
+        {25, 15, kGreen}, {35, 15, kBlue},  {45, 15, kGreen},  // the bottom edge repeats
+        {15, 60, kRed},   {105, 60, kRed},                     // side edges
+        {25, 60, kGreen}, {35, 60, kBlue},  {85, 60, kGreen}, {95, 60, kBlue},  // centre
+    };
+    for (const Probe& p : probes) {
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), p.expected)) << p.x << ", " << p.y;
+    }
+    tiles.setFillCenter(false);
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(35, 60), kBlack));
+    EXPECT_TRUE(Near(Pixel(35, 15), kBlue));
+}
+
 }  // namespace
 
 #include "host/render/Mesh.h"

@@ -454,3 +454,138 @@ TEST_F(PointerTest, AScrollbarHidesWhileTheContentFitsAndGivesItsRoomBack) {
 }
 
 }  // namespace
+
+#include "host/physics/BoxCollider2D.h"
+#include "host/ui/BaseInput.h"
+#include "host/ui/Physics2DRaycaster.h"
+#include "host/ui/StandaloneInputModule.h"
+
+namespace {
+
+TEST_F(PointerTest, FlatCollidersTakeTapsThroughA2DRaycasterNearestFirst) {
+    MakeCanvas();
+    SceneObject& eye = Camera::allCameras().front()->sceneObject();
+    auto& raycaster = eye.AddComponent<Physics2DRaycaster>();
+    auto* near = new SceneObject("Near");
+    near->transform().setPosition({0, 0, 5});
+    auto& shape = near->AddComponent<BoxCollider2D>();
+    auto* far = new SceneObject("Far");
+    far->transform().setPosition({0, 0, 9});
+    far->AddComponent<BoxCollider2D>().setSize({8, 8});
+    for (SceneObject* o : {near, far}) {
+        auto& r = o->AddComponent<Recorder>();
+        r.log = &log;
+        r.name = o->name();
+    }
+    Frames(1);
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    EXPECT_EQ(log, (std::vector<std::string>{"Near:enter", "Near:down", "Near:up", "Near:click",
+                                             "Near:exit"}));
+    // Moved off the ray by its offset, the near box lets the tap through; so does a layer
+    // the mask leaves out.
+    log.clear();
+    shape.setOffset({3, 0});
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[1], "Far:down");
+    log.clear();
+    far->setLayer(4);
+    raycaster.setEventMask(~(1 << 4));
+    Tap({kWidth / 2.0f, kHeight / 2.0f});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerTest, CollidersInFrontOfACameraCanvasBlockItsGraphicsWhenAsked) {
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    canvas->setPlaneDistance(10);
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {kWidth, kHeight}, clicks);
+    auto* flat = new SceneObject("Flat");
+    flat->transform().setPosition({0, 0, 5});
+    flat->AddComponent<BoxCollider2D>();
+    auto* solid = new SceneObject("Solid");
+    solid->transform().setPosition({0, 0, 6});
+    solid->AddComponent<BoxCollider>();
+    solid->SetActive(false);
+    auto* raycaster = root.GetComponent<GraphicRaycaster>();
+    Frames(2);
+    const Vector2 centre{kWidth / 2.0f, kHeight / 2.0f};
+    struct Case {
+        GraphicRaycaster::BlockingObjects blocking;
+        bool solidOn;
+        int clicksAfter;
+    };
+    using B = GraphicRaycaster::BlockingObjects;
+    const Case cases[] = {
+        {B::None, false, 1},    // colliders do not count
+        {B::TwoD, false, 1},    // the flat box blocks
+        {B::ThreeD, false, 2},  // a flat box is no solid
+        {B::ThreeD, true, 2},   // the solid one blocks
+        {B::All, false, 2},
+    };
+    for (const Case& c : cases) {
+        raycaster->setBlockingObjects(c.blocking);
+        solid->SetActive(c.solidOn);
+        Frames(1);
+        Tap(centre);
+        EXPECT_EQ(clicks, c.clicksAfter) << static_cast<int>(c.blocking);
+    }
+    // Off the blocking layers, nothing blocks.
+    raycaster->setBlockingMask(0);
+    Tap(centre);
+    EXPECT_EQ(clicks, 3);
+}
+
+// Pointers from somewhere other than the platform: one finger resting on a point.
+class RestingFinger final : public BaseInput {
+    ORRIN_OBJECT(RestingFinger, BaseInput)
+public:
+    Vector2 at;
+    int frames = 0;  // down on the first frame, held, up on the third
+    int touchCount() const override { return frames > 0 && frames <= 3 ? 1 : 0; }
+    Touch GetTouch(int) const override {
+        Touch t;
+        t.fingerId = 7;
+        t.position = at;
+        t.phase = frames == 1 ? TouchPhase::Began
+                              : (frames == 3 ? TouchPhase::Ended : TouchPhase::Stationary);
+        return t;
+    }
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(RestingFinger, "Tests.RestingFinger")
+
+namespace {
+
+TEST_F(PointerTest, AnInputModuleReadsPointersFromItsInputOverride) {
+    SceneObject& root = MakeCanvas();
+    int clicks = 0;
+    MakeButton(root, {10, 10}, {50, 50}, clicks);
+    auto* module = static_cast<StandaloneInputModule*>(
+        EventSystem::current()->sceneObject().GetComponent<StandaloneInputModule>());
+    auto& finger = module->sceneObject().AddComponent<RestingFinger>();
+    finger.at = {30, 30};
+    // The plain input is added at first use, and is not the override.
+    EXPECT_EQ(&module->input().type(), &BaseInput::StaticType());
+    module->setInputOverride(&finger);
+    EXPECT_EQ(&module->input(), &finger);
+    Frames(1);  // laid out before the finger comes
+    for (int i = 1; i <= 4; ++i) {
+        finger.frames = i;
+        Frames(1);
+    }
+    EXPECT_EQ(clicks, 1);
+    // Once the override is gone the platform's input counts again.
+    Object::DestroyImmediate(&finger);
+    EXPECT_EQ(&module->input().type(), &BaseInput::StaticType());
+}
+
+}  // namespace

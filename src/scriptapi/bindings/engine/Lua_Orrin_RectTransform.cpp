@@ -41,6 +41,8 @@ void Lua_Orrin_RectTransform::reg(lua_State* state) {
                   &RectTransform::setAnchoredPosition3D)
         .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::setSizeDelta)
         .Property("pivot", &RectTransform::pivot, &RectTransform::setPivot)
+        .Property(
+            "onDimensionsChanged", +[](RectTransform& r) { return &r.onDimensionsChanged(); })
         .Property("offsetMin", &RectTransform::offsetMin, &RectTransform::setOffsetMin)
         .Property("offsetMax", &RectTransform::offsetMax, &RectTransform::setOffsetMax)
         .Property("rect", &RectTransform::rect)

@@ -1,5 +1,6 @@
 #include "scriptapi/bindings/ui/EngineListed.h"
 
+#include "scriptapi/bindings/ui/Lua_Orrin_BoxCollider2D.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_Canvas.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_CanvasGroup.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_Font.h"
@@ -23,6 +24,7 @@ std::vector<void (*)(lua_State*)> EngineListedUIBindList() {
         &Lua_Orrin_RenderMode::reg,
         &Lua_Orrin_CanvasGroup::reg,
         &Lua_Orrin_RectTransformUtility::reg,
+        &Lua_Orrin_BoxCollider2D::reg,
     };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit's and the text library's classes that the engine's registry lists with the
-// renderer's: canvases, canvas groups, the rect-transform utility, fonts and the text
-// enumerations. The renderer's classes and the behaviour must be registered before these.
+// renderer's: canvases, canvas groups, the rect-transform utility, fonts, the text
+// enumerations and the flat box collider that the 2D raycaster finds. The renderer's classes
+// and the behaviour must be registered before these.
 #include <vector>
 
 struct lua_State;

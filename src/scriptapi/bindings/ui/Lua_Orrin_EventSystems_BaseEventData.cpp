@@ -7,11 +7,8 @@ namespace Dorva {
 
 void Lua_Orrin_EventSystems_BaseEventData::reg(lua_State* state) {
     using Orrin::BaseEventData;
-    Lua::Class<BaseEventData>(state, "Orrin.EventSystems.BaseEventData")
+    Lua::Class<BaseEventData, Orrin::AbstractEventData>(state, "Orrin.EventSystems.BaseEventData")
         .Constructor<>()
-        .Method("Use", &BaseEventData::Use)
-        .Method("Reset", &BaseEventData::Reset)
-        .Property("used", &BaseEventData::used)
         .Property(
             "currentInputModule", +[](BaseEventData& d) { return d.currentInputModule; })
         .Property("selectedObject", &BaseEventData::selectedObject,

@@ -14,7 +14,11 @@ void Lua_Orrin_EventSystems_BaseInputModule::reg(lua_State* state) {
         .Method("IsModuleSupported", &BaseInputModule::IsModuleSupported)
         .Method("ShouldActivateModule", &BaseInputModule::ShouldActivateModule)
         .Method("IsPointerOverGameObject", &BaseInputModule::IsPointerOverGameObject)
-        .Property("eventSystem", &BaseInputModule::eventSystem);
+        .Property("eventSystem", &BaseInputModule::eventSystem)
+        .Property(
+            "input", +[](BaseInputModule& m) { return &m.input(); })
+        .Property("inputOverride", &BaseInputModule::inputOverride,
+                  &BaseInputModule::setInputOverride);
 }
 
 }  // namespace Dorva

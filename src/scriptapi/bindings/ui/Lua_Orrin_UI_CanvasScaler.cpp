@@ -18,6 +18,7 @@ void Lua_Orrin_UI_CanvasScaler::reg(lua_State* state) {
                   &CanvasScaler::setMatchWidthOrHeight)
         .Property("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit,
                   &CanvasScaler::setReferencePixelsPerUnit)
+        .Property("physicalUnit", &CanvasScaler::physicalUnit, &CanvasScaler::setPhysicalUnit)
         .Property("fallbackScreenDPI", &CanvasScaler::fallbackScreenDPI,
                   &CanvasScaler::setFallbackScreenDPI)
         .Property("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI,

@@ -12,8 +12,13 @@ namespace Dorva {
 
 namespace {
 
-// Options come as option records or as plain texts, told apart by the first element.
+// Options come as an option list, or as a table of option records or of plain texts, told
+// apart by the first element.
 void AddOptions(Orrin::Dropdown& dropdown, lua_State* L) {
+    if (!lua_istable(L, 2) && Lua::Convert<Orrin::Dropdown::OptionDataList>::Matches(L, 2)) {
+        dropdown.AddOptions(Lua::Convert<Orrin::Dropdown::OptionDataList>::Check(L, 2));
+        return;
+    }
     luaL_checktype(L, 2, LUA_TTABLE);
     bool texts = lua_rawgeti(L, 2, 1) == LUA_TSTRING;
     lua_pop(L, 1);

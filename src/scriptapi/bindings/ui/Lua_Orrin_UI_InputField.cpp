@@ -16,6 +16,8 @@ void Lua_Orrin_UI_InputField::reg(lua_State* state) {
         .Property("characterLimit", &InputField::characterLimit, &InputField::setCharacterLimit)
         .Property("contentType", &InputField::contentType, &InputField::setContentType)
         .Property("lineType", &InputField::lineType, &InputField::setLineType)
+        .Property("inputType", &InputField::inputType, &InputField::setInputType)
+        .Property("keyboardType", &InputField::keyboardType, &InputField::setKeyboardType)
         .Property("multiLine", &InputField::multiLine)
         .Property("characterValidation", &InputField::characterValidation,
                   &InputField::setCharacterValidation)

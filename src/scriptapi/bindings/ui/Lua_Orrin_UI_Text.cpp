@@ -3,6 +3,7 @@
 #include "host/text/Font.h"
 #include "host/ui/Text.h"
 #include "scriptapi/bindings/render/RenderTypes.h"
+#include "scriptapi/bindings/ui/UITypes.h"
 
 namespace Dorva {
 
@@ -11,6 +12,7 @@ void Lua_Orrin_UI_Text::reg(lua_State* state) {
     Lua::Class<Text, Orrin::MaskableGraphic>(state, "Orrin.UI.Text")
         .Property("text", &Text::text, &Text::setText)
         .Property("font", &Text::font, &Text::setFont)
+        .Property("fontData", &Text::fontData, &Text::setFontData)
         .Property("fontSize", &Text::fontSize, &Text::setFontSize)
         .Property("fontStyle", &Text::fontStyle, &Text::setFontStyle)
         .Property("lineSpacing", &Text::lineSpacing, &Text::setLineSpacing)

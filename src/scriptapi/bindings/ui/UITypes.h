@@ -1,14 +1,15 @@
 #pragma once
 // The toolkit's records as scripts hold them: colour blocks, sprite states, navigation,
-// animation triggers, raycast hits, rectangle offsets, drop-down options and the sprites of
-// the default controls by value, trigger entries and vertex helpers through a shared holder,
-// and event data by checked handle pushed as its run-time class (a handler declared for any
+// animation triggers, raycast hits, rectangle offsets, drop-down options, font data and the
+// sprites of the default controls by value, trigger entries and vertex helpers through a shared
+// holder, and event data by checked handle pushed as its run-time class (a handler declared for any
 // event still sees a pointer's position).
 // Every binding unit of the toolkit includes this header, so that all of them agree on how
 // these cross.
 #include "host/ui/DefaultControls.h"
 #include "host/ui/Dropdown.h"
 #include "host/ui/EventTrigger.h"
+#include "host/ui/FontData.h"
 #include "host/ui/LayoutGroup.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/RaycastResult.h"
@@ -31,6 +32,8 @@ DORVA_UI_VALUE_TYPE(Orrin::AnimationTriggers)
 DORVA_UI_VALUE_TYPE(Orrin::RaycastResult)
 DORVA_UI_VALUE_TYPE(Orrin::RectOffset)
 DORVA_UI_VALUE_TYPE(Orrin::Dropdown::OptionData)
+DORVA_UI_VALUE_TYPE(Orrin::Dropdown::OptionDataList)
+DORVA_UI_VALUE_TYPE(Orrin::FontData)
 DORVA_UI_VALUE_TYPE(Orrin::DefaultControls::Resources)
 
 #undef DORVA_UI_VALUE_TYPE

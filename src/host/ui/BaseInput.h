@@ -1,0 +1,33 @@
+#pragma once
+// Where input modules read pointers from: by default the platform's input. A module reads
+// through its `input()`, so a game can feed it recorded or synthetic pointers by adding a
+// subclass and setting it as the module's `inputOverride`.
+#include "base/math/Vector.h"
+#include "host/platform/Touch.h"
+#include "host/ui/UIBehaviour.h"
+
+#include <string>
+
+namespace Orrin {
+
+class BaseInput : public UIBehaviour {
+    ORRIN_OBJECT(BaseInput, UIBehaviour)
+public:
+    BaseInput() = default;
+
+    /// Text being composed by an input method, not yet committed.
+    virtual std::string compositionString() const;
+    virtual bool mousePresent() const;
+    /// Screen pixels from the bottom left.
+    virtual Vector2 mousePosition() const;
+    virtual Vector2 mouseScrollDelta() const;
+    virtual bool GetMouseButton(int button) const;
+    virtual bool GetMouseButtonDown(int button) const;
+    virtual bool GetMouseButtonUp(int button) const;
+    virtual bool touchSupported() const;
+    virtual int touchCount() const;
+    /// Throws `Index` outside 0..touchCount()-1.
+    virtual Touch GetTouch(int index) const;
+};
+
+}  // namespace Orrin
