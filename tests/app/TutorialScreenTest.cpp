@@ -42,9 +42,9 @@ protected:
 
 TEST_F(TutorialScreenTest, StrayTapsOfferSkippingAndTheHolePressesTheDriftingButton) {
     EXPECT_EQ(EvalInt("tutorial.step"), 1);
-    Orrin::Vector2 before = Centre("Stage 3");
+    Orrin::Vector2 before = Centre("Stage 4");
     Frames(30);
-    Orrin::Vector2 after = Centre("Stage 3");
+    Orrin::Vector2 after = Centre("Stage 4");
     EXPECT_GT(after.y - before.y, 10.0f) << "the list drifts";
     EXPECT_EQ(Centre("Click Area").y, after.y) << "the hole's click area follows it";
 
@@ -61,8 +61,8 @@ TEST_F(TutorialScreenTest, StrayTapsOfferSkippingAndTheHolePressesTheDriftingBut
     Tap({760, 310});  // "Go on"
     EXPECT_EQ(Eval("tutorial.dialog.activeSelf"), "false");
 
-    Tap(Centre("Stage 3"));
-    EXPECT_EQ(Eval("tutorial.pressed.text"), "关卡 3 开启 · Stage 3 opened");
+    Tap(Centre("Stage 4"));
+    EXPECT_EQ(Eval("tutorial.pressed.text"), "关卡 4 开启 · Stage 4 opened");
     EXPECT_EQ(EvalInt("tutorial.step"), 2);
     Frames(2);
     Tap(Centre("Collect"));

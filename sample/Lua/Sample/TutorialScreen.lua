@@ -18,10 +18,10 @@ local kInk = Orrin.Color(0.94, 0.94, 0.96, 1)
 local kDark = Orrin.Color(0.1, 0.08, 0.06, 1)
 
 local kStages = 8
-local kTargetStage = 3
+local kTargetStage = 4
 local kRowHeight = 72
 -- The list drifts up and down by this much, this many seconds a round trip.
-local kDrift = 90
+local kDrift = 80
 local kDriftSeconds = 12
 
 local function Node(parent, name, x, y, width, height)
@@ -178,7 +178,8 @@ function TutorialScreen.Open()
         screen.step = 1
         local stage = screen.stages[kTargetStage]
         stage.tag = "Guide"
-        screen.status.text = "第一步: 点 关卡 3 · Step 1: tap Stage 3"
+        screen.status.text = "第一步: 点 关卡 " .. kTargetStage .. " · Step 1: tap Stage "
+            .. kTargetStage
         screen.mask:SetTarget(stage.transform, function(ok)
             if not Skipped(ok) then
                 screen.StepTwo()
