@@ -27,7 +27,9 @@ protected:
     void SetUp() override {
         AddFile("Lua/Sample/TutorialScreen.lua", SampleFile("Lua/Sample/TutorialScreen.lua"));
         AddFile("Resources/UI/GuideMask.prefab", SampleFile("Resources/UI/GuideMask.prefab"));
-        SetEntry("tutorial = require('Sample.TutorialScreen').Open()");
+        SetEntry(
+            "ends = 0\n"
+            "tutorial = require('Sample.TutorialScreen').Open(function() ends = ends + 1 end)");
         Boot();
         StartScripts();
         Frames(2);
@@ -69,6 +71,7 @@ TEST_F(TutorialScreenTest, StrayTapsOfferSkippingAndTheHolePressesTheDriftingBut
     EXPECT_EQ(Eval("tutorial.pressed.text"), "奖励已领取 · Reward collected");
     EXPECT_EQ(Eval("tutorial.status.text"), "引导完成 · Tutorial done");
     EXPECT_EQ(EvalInt("tutorial.step"), 3);
+    EXPECT_EQ(EvalInt("ends"), 1);
 
     Lua("tutorial.Close()");
     Frames(1);
@@ -82,6 +85,7 @@ TEST_F(TutorialScreenTest, TheSixthStrayTapSkipsTheTutorial) {
     }
     EXPECT_EQ(Eval("tutorial.status.text"), "已跳过引导 · Tutorial skipped");
     EXPECT_EQ(Eval("tutorial.pressed.text"), "") << "no stage was pressed";
+    EXPECT_EQ(EvalInt("ends"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 -- offers skipping the tutorial and the sixth skips it. A tap through the hole presses the real
 -- button below and starts the next step, which points at the reward button.
 --
+-- `Open(onDone)` returns a handle with `Close()`; `onDone(handle)`, when given, is called once the
+-- tutorial is done or skipped.
+--
 -- The mask comes from the template "UI/GuideMask", which also carries its click area; it looks
 -- for its canvas on the scene object named "Canvas", and offers skipping through the global
 -- table "AllMgr.GuideMgr", which this screen provides while it is open.
@@ -77,7 +80,7 @@ local function EnsureEventSystem()
     object:AddComponent(EventSystems.StandaloneInputModule)
 end
 
-function TutorialScreen.Open()
+function TutorialScreen.Open(onDone)
     EnsureEventSystem()
     local screen = { step = 0, stages = {} }
     local root = Orrin.SceneObject("Canvas")
@@ -156,6 +159,9 @@ function TutorialScreen.Open()
         dialog:SetActive(false)
         maskObject:SetActive(false)
         print("tutorial: " .. text)
+        if onDone then
+            onDone(screen)
+        end
     end
     local function Skipped(ok)
         if not ok then
