@@ -107,9 +107,8 @@ Orrin::Canvas& GuideMask::RequireCanvas() {
 }
 
 Orrin::Vector2 GuideMask::ToCanvas(Orrin::Vector3 world) {
-    // The point on the canvas's plane: for an overlay canvas, whose world space is the screen,
-    // this is the screen point's place in the canvas; for a canvas a camera draws it is the
-    // same place, which a screen conversion of world units would miss.
+    // The world point's place on the canvas's plane, in the canvas's units: for an overlay
+    // canvas, whose world space is the screen, the screen point's place in it.
     const auto& rect = static_cast<const Orrin::RectTransform&>(RequireCanvas().transform());
     return Orrin::RectTransformUtility::WorldToLocalInRectangle(rect, world);
 }

@@ -239,3 +239,20 @@ TEST_F(GuideScriptTest, StackedPassThroughOverlaysPressTheControlOnceAndEachClos
 }
 
 }  // namespace
+
+TEST_F(GuideScriptTest, OnACanvasACameraDrawsTheHoleSitsOnTheTargetToo) {
+    Lua("local eye = Orrin.SceneObject('UICamera')\n"
+        "local camera = eye:AddComponent(Orrin.Camera)\n"
+        "camera.orthographic = true; camera.orthographicSize = 5; camera.depth = 10\n"
+        "local c = canvas:GetComponent(Orrin.UI.Canvas)\n"
+        "c.renderMode = Orrin.RenderMode.ScreenSpaceCamera; c.worldCamera = camera");
+    Frames(1);
+    GuideMask& mask = MakeMask();
+    Lua("mask:SetTarget(target.transform, Step('first'))");
+    // In the canvas's units, whatever the canvas's world placement.
+    EXPECT_EQ(mask.targetCenter, (Orrin::Vector4{200, 100, 0, 0}));
+    EXPECT_NEAR(mask.radius, std::sqrt(120.0f * 120.0f + 60.0f * 60.0f) / 2, 0.01f);
+    Tap({840, 460});
+    EXPECT_EQ(Eval("table.concat(log, ',')"), "Target");
+    EXPECT_EQ(Eval("table.concat(steps, ',')"), "first:true");
+}
