@@ -153,6 +153,13 @@ TEST_F(GuideScriptTest, PointingAtNothingKeepsTheStepAndRestartsTheCount) {
     EXPECT_EQ(mask.clickCount, 0);
     Lua("mask:TargetClicked(true)");
     EXPECT_EQ(Eval("table.concat(steps, ',')"), "first:true");
+
+    // Without the script guide manager the skip offer is nobody's business.
+    Lua("AllMgr = nil");
+    for (int i = 0; i < 5; ++i) {
+        Tap({100, 100});
+    }
+    EXPECT_EQ(mask.clickCount, 5);
 }
 
 TEST_F(GuideScriptTest, TheHoleAndTheClickAreaFollowAMovingTarget) {
