@@ -25,6 +25,7 @@ std::string SampleFile(const std::string& path) {
 class TutorialScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/TutorialScreen.lua", SampleFile("Lua/Sample/TutorialScreen.lua"));
         AddFile("Resources/UI/GuideMask.prefab", SampleFile("Resources/UI/GuideMask.prefab"));
         SetEntry(
@@ -52,12 +53,12 @@ TEST_F(TutorialScreenTest, StrayTapsOfferSkippingAndTheHolePressesTheDriftingBut
 
     auto* mask = Orrin::SceneObject::Find("Guide Mask(Clone)")->GetComponent<GuideMask>();
     ASSERT_NE(mask, nullptr);
-    Tap({1180, 80});
+    Tap({1180, 200});
     Frames(3);
     EXPECT_TRUE(mask->checkRadius) << "a stray tap closes the darkness in on the stage";
     EXPECT_LT(mask->material->GetFloat("_Silder"), 2000.0f);
     for (int i = 2; i <= 5; ++i) {
-        Tap({1180, 80});
+        Tap({1180, 200});
     }
     EXPECT_EQ(Eval("tutorial.dialog.activeSelf"), "true") << "the fifth offers skipping";
     Tap({760, 310});  // "Go on"
@@ -81,7 +82,7 @@ TEST_F(TutorialScreenTest, StrayTapsOfferSkippingAndTheHolePressesTheDriftingBut
 
 TEST_F(TutorialScreenTest, TheSixthStrayTapSkipsTheTutorial) {
     for (int i = 1; i <= 6; ++i) {
-        Tap({1180, 80});
+        Tap({1180, 200});
     }
     EXPECT_EQ(Eval("tutorial.status.text"), "已跳过引导 · Tutorial skipped");
     EXPECT_EQ(Eval("tutorial.pressed.text"), "") << "no stage was pressed";

@@ -9,8 +9,8 @@
 -- The mask comes from the template "UI/GuideMask", which also carries its click area; it looks
 -- for its canvas on the scene object named "Canvas", and offers skipping through the global
 -- table "AllMgr.GuideMgr", which this screen provides while it is open.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local TutorialScreen = {}
 
@@ -27,85 +27,46 @@ local kRowHeight = 72
 local kDrift = 80
 local kDriftSeconds = 12
 
-local function Node(parent, name, x, y, width, height)
-    local object = Orrin.SceneObject(name)
-    object.layer = parent.layer
-    local rect = object:AddComponent(Orrin.RectTransform)
-    rect:SetParent(parent.transform, false)
-    rect:SetAnchoredPosition(x or 0, y or 0)
-    if width then
-        rect:SetSizeDelta(width, height)
-    end
+-- A child of `parent` centred `x`, `y` units from the parent's centre.
+local function Place(parent, name, x, y, width, height)
+    local object, rect = Kit.Node(parent, name, Orrin.Vector2(width, height))
+    rect:SetAnchoredPosition(x, y)
     return object, rect
 end
 
-local function Stretch(rect)
-    rect.anchorMin = Orrin.Vector2(0, 0)
-    rect.anchorMax = Orrin.Vector2(1, 1)
-    rect.offsetMin = Orrin.Vector2(0, 0)
-    rect.offsetMax = Orrin.Vector2(0, 0)
-end
-
 local function Box(parent, name, color, x, y, width, height)
-    local object, rect = Node(parent, name, x, y, width, height)
+    local object, rect = Place(parent, name, x, y, width, height)
     object:AddComponent(UI.Image).color = color
     return object, rect
 end
 
-local function Label(parent, text, size, color)
-    local object, rect = Node(parent, "Label")
-    Stretch(rect)
-    local label = object:AddComponent(UI.Text)
-    label.text = text
-    label.fontSize = size
-    label.color = color
-    label.alignment = Orrin.TextAnchor.MiddleCenter
-    label.raycastTarget = false
-    return label
+local function Label(parent, name, text, size, color, x, y, width, height)
+    return Kit.Label(Place(parent, name, x, y, width, height), text, size, color,
+        Orrin.TextAnchor.MiddleCenter)
 end
 
 local function Button(parent, name, text, x, y, width, height, onClick)
     local object = Box(parent, name, kAccent, x, y, width, height)
     object:AddComponent(UI.Button).onClick:AddListener(onClick)
-    Label(object, text, 24, kDark)
+    Kit.Label(object, text, 24, kDark, Orrin.TextAnchor.MiddleCenter)
     return object
 end
 
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
-end
-
 function TutorialScreen.Open(onDone)
-    EnsureEventSystem()
     local screen = { step = 0, stages = {} }
-    local root = Orrin.SceneObject("Canvas")
-    root.layer = 5
-    root:AddComponent(Orrin.RectTransform)
-    local canvas = root:AddComponent(UI.Canvas)
-    canvas.renderMode = Orrin.RenderMode.ScreenSpaceOverlay
-    canvas.sortingOrder = 20
-    local scaler = root:AddComponent(UI.CanvasScaler)
-    scaler.uiScaleMode = UI.CanvasScaler.ScaleMode.ScaleWithScreenSize
-    scaler.referenceResolution = Orrin.Vector2(1280, 720)
-    scaler.matchWidthOrHeight = 1
-    root:AddComponent(UI.GraphicRaycaster)
+    local root = Kit.Canvas("Canvas", 20)
     screen.root = root
 
-    local _, backRect = Box(root, "Backdrop", Orrin.Color(0.13, 0.15, 0.22, 1))
-    Stretch(backRect)
-    screen.status = Label(Node(root, "Status", 0, 300, 1100, 60), "", 28, kInk)
-    screen.pressed = Label(Node(root, "Pressed", 0, 250, 1100, 40), "", 22, kAccent)
+    local backdrop, backRect = Kit.Node(root, "Backdrop")
+    Kit.Stretch(backRect)
+    backdrop:AddComponent(UI.Image).color = Orrin.Color(0.13, 0.15, 0.22, 1)
+    screen.status = Label(root, "Status", "", 28, kInk, 0, 300, 1100, 60)
+    screen.pressed = Label(root, "Pressed", "", 22, kAccent, 0, 250, 1100, 40)
 
     -- The list: a viewport that clips, and rows of stage buttons in a content that drifts.
-    local list, listRect = Box(root, "Stage List", kPanel, -180, -30, 420, 480)
+    local list = Box(root, "Stage List", kPanel, -180, -30, 420, 480)
     list:AddComponent(UI.RectMask2D)
-    local content, contentRect = Node(list, "Content", 0, 0, 420, kStages * kRowHeight)
-    screen.content = contentRect
+    local content, contentRect = Place(list, "Content", 0, 0, 420, kStages * kRowHeight)
     for i = 1, kStages do
         local y = (kStages + 1) / 2 * kRowHeight - i * kRowHeight + kRowHeight / 2
         local name = "Stage " .. i
@@ -118,7 +79,7 @@ function TutorialScreen.Open(onDone)
     local started = Orrin.Time.time
     screen.drift = function()
         local t = (Orrin.Time.time - started) / kDriftSeconds * 2 * math.pi
-        screen.content:SetAnchoredPosition(0, kDrift * math.sin(t))
+        contentRect:SetAnchoredPosition(0, kDrift * math.sin(t))
     end
     Dorva.Scheduler.Update(screen.drift)
 
@@ -135,7 +96,7 @@ function TutorialScreen.Open(onDone)
     screen.mask = maskObject:GetComponent(GuideMask)
 
     local dialog = Box(root, "Skip Dialog", kField, 0, 0, 520, 220)
-    Label(Node(dialog, "Question", 0, 50, 480, 60), "跳过新手引导? Skip the tutorial?", 26, kInk)
+    Label(dialog, "Question", "跳过新手引导? Skip the tutorial?", 26, kInk, 0, 50, 480, 60)
     Button(dialog, "Skip", "跳过 Skip", -120, -50, 200, 64, function()
         screen.mask:TargetClicked(false)
     end)
@@ -196,7 +157,7 @@ function TutorialScreen.Open(onDone)
 
     function screen.Close()
         Dorva.Scheduler.Remove(screen.drift)
-        if AllMgr and AllMgr.GuideMgr then
+        if AllMgr then
             AllMgr.GuideMgr = nil
         end
         Orrin.Object.Destroy(root)
