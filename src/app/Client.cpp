@@ -70,6 +70,7 @@
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/buttons/ToggleSound.h"
 #include "ui/widgets/groups/GroupTypes.h"
+#include "ui/widgets/guide/GuideTypes.h"
 #include "ui/widgets/lists/ListTypes.h"
 #include "ui/widgets/lists/UITableView.h"
 #include "ui/widgets/lists/UITableViewCellSound.h"
@@ -291,6 +292,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterButtonTypes();
     RegisterGroupTypes();
     RegisterMotionTypes();
+    RegisterGuideTypes();
     ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });
     DefineLayers(m_manifest);
     RegisterListTypes();

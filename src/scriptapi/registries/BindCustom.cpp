@@ -102,9 +102,14 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton1.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
+#include "scriptapi/bindings/widgets/Lua_EventPenetrate.h"
+#include "scriptapi/bindings/widgets/Lua_FadeInOut.h"
+#include "scriptapi/bindings/widgets/Lua_GradualText.h"
+#include "scriptapi/bindings/widgets/Lua_GuideMask.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
 #include "scriptapi/bindings/widgets/Lua_ToggleSound.h"
+#include "scriptapi/bindings/widgets/Lua_UIAnim.h"
 #include "scriptapi/bindings/widgets/Lua_UIButton.h"
 #include "scriptapi/bindings/widgets/Lua_UICurveSlider.h"
 #include "scriptapi/bindings/widgets/Lua_UIDrag.h"
@@ -216,7 +221,12 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_AFSDK::reg,
         &Lua_AppLogSDK::reg,
         &Lua_LocalPushNotification::reg,
+        &Lua_EventPenetrate::reg,
+        &Lua_FadeInOut::reg,
+        &Lua_GradualText::reg,
+        &Lua_GuideMask::reg,
         &Lua_ParticleAutoFinish::reg,
+        &Lua_UIAnim::reg,
         &Lua_UICurveSlider::reg,
         &Lua_UIDrag::reg,
         &Lua_UIGroup::reg,

@@ -1,6 +1,6 @@
 #pragma once
-// Makes the tween components findable by name, so that templates can carry them: the client
-// calls this at start.
+// Makes the tween and animation components findable by name, so that templates can carry them:
+// the client calls this at start.
 
 namespace Dorva {
 
