@@ -29,6 +29,7 @@
 #include "host/object/LayerMask.h"
 #include "host/object/SceneObject.h"
 #include "host/object/World.h"
+#include "host/particles/ParticleTypes.h"
 #include "host/particles/Particles.h"
 #include "host/physics/Physics.h"
 #include "host/physics/PhysicsTypes.h"
@@ -63,6 +64,9 @@
 #include "ui/views/ViewTypes.h"
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/buttons/ToggleSound.h"
+#include "ui/widgets/controls/ControlTypes.h"
+#include "ui/widgets/depth/DepthTypes.h"
+#include "ui/widgets/fitting/FittingTypes.h"
 #include "ui/widgets/groups/GroupTypes.h"
 #include "ui/widgets/lists/ListTypes.h"
 #include "ui/widgets/lists/UITableView.h"
@@ -249,6 +253,7 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::RegisterSceneTypes();
     Orrin::RegisterPhysicsTypes();
     Orrin::RegisterRenderComponentTypes();
+    Orrin::RegisterParticleTypes();
     Orrin::RegisterUITypes();
     RegisterCameraComponents();
     RegisterInputComponents();
@@ -256,6 +261,9 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterViewTypes();
     RegisterButtonTypes();
     RegisterGroupTypes();
+    RegisterControlTypes();
+    RegisterDepthTypes();
+    RegisterFittingTypes();
     RegisterMotionTypes();
     ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });
     DefineLayers(m_manifest);

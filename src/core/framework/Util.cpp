@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Services.h"
+#include "core/framework/UI3dObjRoot.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/platform/Log.h"
@@ -55,6 +56,19 @@ void Util::SetLayerAll(Orrin::Transform* root, std::int32_t layer) {
     for (Orrin::Transform* t : below) {
         t->sceneObject().setLayer(layer);
     }
+}
+
+void Util::AddUI3dObj(Orrin::SceneObject* obj) {
+    if (obj == nullptr) {
+        Orrin::Log::Error("Error : Add obj to UI3dObjRoot is null");
+        return;
+    }
+    UI3dObjRoot* root = UI3dObjRoot::instance();
+    if (root == nullptr) {
+        Orrin::Log::Error("Error : UI3dObjRoot is null in add obj name : " + obj->name());
+        return;
+    }
+    obj->transform().SetParent(&root->transform(), true);
 }
 
 void Util::SetActive(Orrin::SceneObject* obj, bool isActive) {

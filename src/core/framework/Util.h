@@ -27,6 +27,9 @@ public:
     static void SetLayerAll(Orrin::Transform* root, std::int32_t layer);
     /// Switches `obj` only when its own flag differs, so its hooks run on real changes only.
     static void SetActive(Orrin::SceneObject* obj, bool isActive);
+    /// Re-parents `obj` under the UI 3D-object root keeping its world placement; with no
+    /// object or no root it logs an error and does nothing else.
+    static void AddUI3dObj(Orrin::SceneObject* obj);
     /// The part after the last '/' or '\'. None (with a logged error) for an absent or empty
     /// path.
     static std::optional<std::string> GetFileName(std::optional<std::string_view> path);

@@ -11,6 +11,7 @@
 #include "host/render/Material.h"
 #include "host/render/MaterialPropertyBlock.h"
 #include "host/render/Mesh.h"
+#include "host/render/Shader.h"
 #include "host/render/SortingLayer.h"
 #include "host/render/Texture.h"
 #include "host/render/WorldMatrix.h"
@@ -504,6 +505,17 @@ StencilState TestStencil(int depth) {
     return st;
 }
 
+// A mask graphic whose shader sets the stencil itself draws with its shader's stencil and is
+// not undone after its children: what it wrote stays for the renderers drawn after the canvas
+// (effects clipped to the mask's area).
+bool SetsOwnStencil(Graphic& g) {
+    Shared<Material> material = g.material();
+    Material* m = material.TryGet();
+    Shader* shader = m ? m->shader().TryGet() : nullptr;
+    return shader && shader->passCount() > 0 &&
+           shader->description().passes.front().state.stencil.enabled;
+}
+
 void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<Rect> clip,
            bool isRoot) {
     SceneObject& object = node.sceneObject();
@@ -559,10 +571,13 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
         mask = nullptr;
     }
     bool masking = mask && graphic && stencil < 255;
+    bool ownStencil = masking && SetsOwnStencil(*graphic);
     if (graphic) {
         graphic->UpdateGeometryNow();
         graphic->setDepth(walk.drawIndex++);
-        if (masking) {
+        if (ownStencil) {
+            AddItem(walk, *graphic, alpha, StencilState{}, 15, clip);
+        } else if (masking) {
             StencilState write;
             write.enabled = true;
             write.reference = stencil;
@@ -579,7 +594,7 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
     for (std::size_t i = 0; i < children.size(); ++i) {
         Visit(walk, *children[i], alpha, inner, clip, false);
     }
-    if (masking) {
+    if (masking && !ownStencil) {
         StencilState undo;
         undo.enabled = true;
         undo.reference = inner;

@@ -100,12 +100,16 @@
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIToggleButton1.h"
 #include "scriptapi/bindings/widgets/Lua_Dorva_UIUnderline.h"
+#include "scriptapi/bindings/widgets/Lua_InputValid.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
 #include "scriptapi/bindings/widgets/Lua_ToggleSound.h"
 #include "scriptapi/bindings/widgets/Lua_UIButton.h"
 #include "scriptapi/bindings/widgets/Lua_UICurveSlider.h"
+#include "scriptapi/bindings/widgets/Lua_UICustomDepth.h"
+#include "scriptapi/bindings/widgets/Lua_UIDepth.h"
 #include "scriptapi/bindings/widgets/Lua_UIDrag.h"
+#include "scriptapi/bindings/widgets/Lua_UIGray.h"
 #include "scriptapi/bindings/widgets/Lua_UIGroup.h"
 #include "scriptapi/bindings/widgets/Lua_UIGroupCell.h"
 #include "scriptapi/bindings/widgets/Lua_UIGroupCellTrigger.h"
@@ -215,7 +219,10 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_LocalPushNotification::reg,
         &Lua_ParticleAutoFinish::reg,
         &Lua_UICurveSlider::reg,
+        &Lua_UICustomDepth::reg,
+        &Lua_UIDepth::reg,
         &Lua_UIDrag::reg,
+        &Lua_UIGray::reg,
         &Lua_UIGroup::reg,
         &Lua_UIGroupCellTrigger::reg,
         &Lua_UIGroupCell::reg,
@@ -230,6 +237,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_AssetAnysLoad::reg,
         &Lua_TweenUtil::reg,
         &Lua_FixedUpdateCallLua::reg,
+        &Lua_InputValid::reg,
         &Lua_PlayerJoystick::reg,
         &Lua_RecordUtil::reg,
         &Lua_ResMgr::reg,

@@ -24,6 +24,7 @@ void Lua_Util::reg(lua_State* state) {
         .Static("ResetLocalTr", &Util::ResetLocalTr)
         .Static("SetLayerAll", &Util::SetLayerAll)
         .Static("SetActive", &Util::SetActive)
+        .Static("AddUI3dObj", &Util::AddUI3dObj)
         .Static(
             "GetFileName",
             +[](std::optional<std::string> path) -> std::optional<std::string> {
