@@ -1,6 +1,7 @@
 // Draw order set from components, sprite meshes keeping their own order, particle effects
 // stretched to the screen, and particles clipped by a UI mask between two camera canvases,
 // checked on pixels read back.
+#include "base/Error.h"
 #include "base/math/Color32.h"
 #include "core/framework/UI3dObjRoot.h"
 #include "core/framework/Util.h"
@@ -19,6 +20,7 @@
 #include "host/render/Shader.h"
 #include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/SortingLayer.h"
+#include "host/render/Sprite.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture2D.h"
 #include "host/render/TrailRenderer.h"
@@ -248,4 +250,64 @@ TEST_F(ParticleClipTest, ParticlesShowOnlyInsideTheMaskAndUnderTheUpperCanvas) {
     EXPECT_EQ(Pixel(120, 90), Color32(0, 0, 0, 255)) << "outside the mask: clipped";
     EXPECT_EQ(Pixel(30, 10), Color32(0, 0, 255, 255)) << "the upper canvas draws over it";
     EXPECT_EQ(Pixel(10, 60), Color32(255, 0, 0, 255)) << "the mask's own picture is not seen";
+}
+
+TEST_F(ParticleClipTest, SpriteMeshesDrawByTheirOwnOrderAndFollowTheirBones) {
+    auto white = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            white->SetPixel(x, y, Color::White());
+        }
+    }
+    white->Apply();
+    // 4 pixels at 0.1 a unit: 40 units square, centred on its object.
+    auto sprite = Sprite::Create(white, {0, 0, 4, 4}, {0.5f, 0.5f}, 0.1f);
+    auto mesh = [&](const std::string& name, Vector3 at, Color color, int order) {
+        auto* object = new SceneObject(name);
+        object->transform().setPosition(at);
+        auto& m = object->AddComponent<SpriteMeshRenderer>();
+        m.setSprite(sprite);
+        m.setColor(color);
+        m.setSortingOrder(order);
+        return &m;
+    };
+    auto* art = new SceneObject("Art");
+    mesh("Red", {0, 0, 10}, Color::Red(), 5);
+    SpriteMeshRenderer* blue = mesh("Blue", {10, 0, 10}, Color::Blue(), 3);
+    blue->transform().SetParent(&art->transform(), true);
+    Frames(1);
+    // The screen's centre is (80, 60); a unit is a pixel.
+    EXPECT_EQ(Pixel(85, 60), Color32(255, 0, 0, 255)) << "order 5 over order 3";
+    EXPECT_EQ(Pixel(105, 60), Color32(0, 0, 255, 255));
+    // Switched on already set up: it updates when enabled, and again on demand.
+    art->SetActive(false);
+    auto& depth = art->AddComponent<UICustomDepth>();
+    depth.isUI = false;
+    depth.isBone = true;
+    depth.order = 10;
+    art->SetActive(true);
+    depth.UpdateSortLayer();
+    Frames(1);
+    EXPECT_EQ(Pixel(85, 60), Color32(0, 0, 255, 255)) << "13 now, over 5";
+
+    // A shape of its own, every corner following one bone.
+    auto* boneObject = new SceneObject("Bone");
+    boneObject->transform().setPosition({-50, -40, 10});
+    SpriteMeshRenderer* arm = mesh("Arm", {-50, -40, 10}, Color::Green(), 20);
+    arm->SetShape({{-5, -5}, {-5, 5}, {5, 5}, {5, -5}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                  {0, 1, 2, 2, 3, 0});
+    std::vector<BoneWeight> weights(4);
+    for (BoneWeight& w : weights) {
+        w.weight[0] = 1;
+    }
+    arm->SetBones({Ref<Transform>(&boneObject->transform())}, weights);
+    Frames(1);
+    EXPECT_EQ(Pixel(30, 20), Color32(0, 255, 0, 255)) << "at rest";
+    boneObject->transform().setPosition({-20, -40, 10});
+    Frames(1);
+    EXPECT_EQ(Pixel(30, 20), Color32(0, 0, 0, 255)) << "the bone took the shape along";
+    EXPECT_EQ(Pixel(60, 20), Color32(0, 255, 0, 255));
+    EXPECT_THROW(arm->SetShape({{0, 0}}, {}, {}), Error);
+    EXPECT_THROW(arm->SetShape({{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}, {0, 1, 3}),
+                 Error);
 }
