@@ -206,6 +206,21 @@ local function Message(shop, parent)
     shop.message = field
 end
 
+-- A round, soft-edged spark.
+local function SparkTexture()
+    local size = 16
+    local texture = Orrin.Texture2D(size, size, Orrin.TextureFormat.RGBA32, false)
+    for y = 0, size - 1 do
+        for x = 0, size - 1 do
+            local dx, dy = x - 7.5, y - 7.5
+            local alpha = math.max(0, math.min(1, (8 - math.sqrt(dx * dx + dy * dy)) / 2))
+            texture:SetPixel(x, y, Orrin.Color(1, 1, 1, alpha))
+        end
+    end
+    texture:Apply()
+    return texture
+end
+
 local function Showcase(shop, lower, upper)
     local template = Dorva.Assets.LoadAsset("UI/ShopShowcase", Orrin.SceneObject)
     if not template then
@@ -219,6 +234,7 @@ local function Showcase(shop, lower, upper)
     rect.anchorMax = Orrin.Vector2(1, 0.5)
     rect:SetAnchoredPosition(-230, 20)
     shop.showcase = showcase
+    showcase:GetComponentInChildren(Orrin.Renderer).sharedMaterial.mainTexture = SparkTexture()
 
     -- On the upper canvas, over the showcase's top-left corner: drawn over the sparkles.
     local badge, badgeRect = Node(upper, "Badge")
