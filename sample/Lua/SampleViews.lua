@@ -5,6 +5,7 @@
 -- the lobby back with the context it had.
 local views = {}
 
+
 local function ViewClass(name, prefab)
     local class = {name = name, prefabPath = prefab}
     class.__index = class

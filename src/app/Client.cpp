@@ -402,16 +402,30 @@ bool Client::RunFrame() {
     ++m_framesRun;
     bool over =
         Orrin::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames);
-    if (over && !m_options.screenshot.empty()) {
-        Orrin::Window::EnsureContext();
-        Orrin::ScreenCapture::CaptureScreenshot(m_options.screenshot);
-    }
+    SaveScreenshots(over);
     if (Orrin::Window::HasContext() && !Orrin::Window::headless()) {
         Orrin::Graphics::PresentScreenSurface();
         Orrin::Window::SwapBuffers();
     }
     Orrin::PlatformSession::EndFrame();
     return !over;
+}
+
+void Client::SaveScreenshots(bool lastFrame) {
+    std::vector<std::string> names = Orrin::PlatformSession::TakeScreenshots();
+    if (names.empty() && !(lastFrame && !m_options.screenshot.empty())) {
+        return;
+    }
+    Orrin::Window::EnsureContext();
+    // An input file's screenshots go beside `--screenshot`'s file, else into the data folder.
+    fs::path folder = m_options.screenshot.empty() ? fs::path(m_options.dataFolder)
+                                                   : fs::path(m_options.screenshot).parent_path();
+    for (const std::string& name : names) {
+        Orrin::ScreenCapture::CaptureScreenshot((folder / name).string());
+    }
+    if (lastFrame && !m_options.screenshot.empty()) {
+        Orrin::ScreenCapture::CaptureScreenshot(m_options.screenshot);
+    }
 }
 
 int Client::Run() {

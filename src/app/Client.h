@@ -50,6 +50,8 @@ public:
 
 private:
     void StartScripts();
+    /// Saves the input file's screenshots of this frame, and `--screenshot` after the last one.
+    void SaveScreenshots(bool lastFrame);
 
     PlayOptions m_options;
     std::filesystem::path m_package;  // the package that plays

@@ -20,6 +20,7 @@ std::string SampleFile(const std::string& path) {
 class ChatPanelTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/ControlsScreen.lua", SampleFile("Lua/Sample/ControlsScreen.lua"));
         AddFile("Lua/Sample/ChatPanel.lua", SampleFile("Lua/Sample/ChatPanel.lua"));
         SetEntry(R"(

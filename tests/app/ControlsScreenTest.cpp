@@ -22,6 +22,7 @@ std::string SampleFile(const std::string& path) {
 class ControlsScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/ControlsScreen.lua", SampleFile("Lua/Sample/ControlsScreen.lua"));
         SetEntry(R"(
             screen = require('Sample.ControlsScreen').Open()

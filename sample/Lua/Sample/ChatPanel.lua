@@ -2,6 +2,7 @@
 -- label whose link wraps onto a second line, with an underline and an inline coin, and a
 -- rich-text line of styled pieces. A tap on either line of the link names the player in the
 -- panel's status line; a tap beside it names nothing.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
 
 local ChatPanel = {}
@@ -10,16 +11,7 @@ local kPanel = Orrin.Color(0.08, 0.09, 0.14, 0.92)
 local kInk = Orrin.Color(0.94, 0.94, 0.96, 1)
 local kGold = Orrin.Color(0.98, 0.78, 0.3, 1)
 
-local function Node(parent, name, size)
-    local object = Orrin.SceneObject(name)
-    object.layer = parent.layer
-    local rect = object:AddComponent(Orrin.RectTransform)
-    rect:SetParent(parent.transform, false)
-    if size then
-        rect:SetSizeDelta(size.x, size.y)
-    end
-    return object, rect
-end
+local Node = Kit.Node
 
 -- Pinned to the panel's top left, `y` units down.
 local function Place(rect, y, width, height)

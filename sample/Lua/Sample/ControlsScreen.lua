@@ -1,8 +1,8 @@
 -- A screen with one of every control, laid out by layout groups on a canvas that scales with
 -- the screen, its texts mixing Chinese and Latin. `Open()` builds it and returns a table of its
 -- parts; every control reports what it did in the status line at the top.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local ControlsScreen = {}
 
@@ -12,36 +12,11 @@ local kAccent = Orrin.Color(0.98, 0.62, 0.2, 1)
 local kInk = Orrin.Color(0.94, 0.94, 0.96, 1)
 local kDim = Orrin.Color(0.62, 0.64, 0.72, 1)
 
--- A child rectangle: anchors, pivot, position and size as vectors (or nil for the defaults).
-local function Node(parent, name, size)
-    local object = Orrin.SceneObject(name)
-    object.layer = parent.layer
-    local rect = object:AddComponent(Orrin.RectTransform)
-    rect:SetParent(parent.transform, false)
-    if size then
-        rect:SetSizeDelta(size.x, size.y)
-    end
-    return object, rect
-end
-
-local function Stretch(rect, inset)
-    inset = inset or 0
-    rect.anchorMin = Orrin.Vector2(0, 0)
-    rect.anchorMax = Orrin.Vector2(1, 1)
-    rect.offsetMin = Orrin.Vector2(inset, inset)
-    rect.offsetMax = Orrin.Vector2(-inset, -inset)
-end
+local Node = Kit.Node
+local Stretch = Kit.Stretch
 
 local function Label(parent, text, size, color, alignment)
-    local object, rect = Node(parent, "Label")
-    Stretch(rect)
-    local label = object:AddComponent(UI.Text)
-    label.text = text
-    label.fontSize = size or 22
-    label.color = color or kInk
-    label.alignment = alignment or Orrin.TextAnchor.MiddleLeft
-    label.raycastTarget = false
-    return label
+    return Kit.Label(parent, text, size, color or kInk, alignment)
 end
 
 local function Box(parent, name, color, size)
@@ -231,27 +206,13 @@ local function CheckerTexture()
     return texture
 end
 
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
-end
-
 function ControlsScreen.Open()
-    EnsureEventSystem()
     local screen = {}
-    local root = Orrin.SceneObject("Controls Screen")
-    root:AddComponent(Orrin.RectTransform)
-    root:AddComponent(UI.Canvas).renderMode = Orrin.RenderMode.ScreenSpaceOverlay
-    local scaler = root:AddComponent(UI.CanvasScaler)
-    scaler.uiScaleMode = UI.CanvasScaler.ScaleMode.ScaleWithScreenSize
-    scaler.referenceResolution = Orrin.Vector2(1280, 720)
-    scaler.matchWidthOrHeight = 1
-    root:AddComponent(UI.GraphicRaycaster)
+    local root = Kit.Canvas("Controls Screen")
     screen.root = root
+    function screen.Close()
+        Orrin.Object.Destroy(root)
+    end
 
     -- The panel holds the left part of the screen whatever its shape; the scene shows beside it.
     local panel, panelRect = Box(root, "Panel", kPanel)

@@ -148,6 +148,21 @@ void ReadKey(LineReader& reader, InputAction& action, Held& held) {
     }
 }
 
+// A screenshot lands in the run's own folder: its name may not climb out of it or name another.
+bool IsPlainPngName(const std::string& name) {
+    if (name.size() <= 4 || !name.ends_with(".png") || name.starts_with('.')) {
+        return false;
+    }
+    for (char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '_' || c == '.';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
@@ -175,7 +190,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
                         std::to_string(lastFrame) + "; frames must not go back");
         }
         lastFrame = action.frame;
-        std::string command = reader.Word("touch, key, text, pause, resume, focus or quit");
+        std::string command =
+            reader.Word("touch, key, text, pause, resume, focus, screenshot or quit");
         if (command == "touch") {
             ReadTouch(reader, action, held);
         } else if (command == "key") {
@@ -196,6 +212,15 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
                 reader.Fail("expected lost or gained after 'focus', found '" + change + "'");
             }
             action.kind = change == "lost" ? Kind::FocusLost : Kind::FocusGained;
+        } else if (command == "screenshot") {
+            action.kind = Kind::Screenshot;
+            action.text = reader.Word("a file name such as lobby.png");
+            if (!IsPlainPngName(action.text)) {
+                reader.Fail(
+                    "expected a plain file name ending in .png (letters, digits, '-', '_' "
+                    "and '.'), found '" +
+                    action.text + "'");
+            }
         } else if (command == "quit") {
             action.kind = Kind::Quit;
             if (reader.More()) {
@@ -206,8 +231,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
                 }
             }
         } else {
-            reader.Fail("expected touch, key, text, pause, resume, focus or quit, found '" +
-                        command + "'");
+            reader.Fail(
+                "expected touch, key, text, pause, resume, focus, screenshot or quit, found '" +
+                command + "'");
         }
         reader.End();
         script.m_actions.push_back(action);
@@ -261,6 +287,9 @@ void InputScript::Play(int frame) {
                 break;
             case Kind::FocusGained:
                 Application::NotifyFocus(true);
+                break;
+            case Kind::Screenshot:
+                m_screenshots.push_back(action.text);
                 break;
             case Kind::Quit:
                 Application::Quit(action.exitCode);

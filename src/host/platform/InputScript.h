@@ -1,7 +1,7 @@
 #pragma once
-// A recorded session of input: touches, keys, typed text, pause, focus and quit, listed by frame
-// number, read from a text file (the format is in docs/input-files.md). A headless run plays one to
-// drive the game the same way every time.
+// A recorded session of input: touches, keys, typed text, pause, focus, screenshots and quit,
+// listed by frame number, read from a text file (the format is in docs/input-files.md). A headless
+// run plays one to drive the game the same way every time.
 //
 // The whole file is checked when read: a malformed line, a frame that goes back, a finger moved
 // that is not down or a key lifted that is not held throws `Error(Format)` with one line naming
@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orrin {
@@ -28,6 +29,7 @@ struct InputAction {
         Resume,
         FocusLost,
         FocusGained,
+        Screenshot,
         Quit,
     };
     int frame = 1;
@@ -35,7 +37,7 @@ struct InputAction {
     int fingerId = 0;
     Vector2 position;
     KeyCode key = KeyCode::None;
-    /// What a text action types, in UTF-8.
+    /// What a text action types, in UTF-8; the file name a screenshot action saves.
     std::string text;
     int exitCode = 0;
     /// Where it was written, for messages.
@@ -50,8 +52,11 @@ public:
 
     /// Feeds every action of frames up to `frame` that was not fed yet: touches and keys to
     /// `Input`, pause and focus to `Application::NotifyPause`/`NotifyFocus`, quit to
-    /// `Application::Quit`. Called before `Input::BeginFrame` of that frame.
+    /// `Application::Quit`; screenshots wait for `TakeScreenshots`. Called before
+    /// `Input::BeginFrame` of that frame.
     void Play(int frame);
+    /// The file names of the screenshots fed since the last call, to save once the frame is drawn.
+    std::vector<std::string> TakeScreenshots() { return std::exchange(m_screenshots, {}); }
 
     const std::vector<InputAction>& actions() const { return m_actions; }
     /// The frame of the last action; 0 for an empty script.
@@ -61,6 +66,7 @@ public:
 private:
     std::vector<InputAction> m_actions;
     std::size_t m_next = 0;
+    std::vector<std::string> m_screenshots;
 };
 
 }  // namespace Orrin

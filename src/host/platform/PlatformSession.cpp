@@ -74,6 +74,11 @@ void PlatformSession::EndFrame() {
     Time::WaitForNextFrame();
 }
 
+std::vector<std::string> PlatformSession::TakeScreenshots() {
+    SessionState& state = Services::Get<SessionState>();
+    return state.script ? state.script->TakeScreenshots() : std::vector<std::string>{};
+}
+
 void PlatformSession::Finish() {
     Application::NotifyQuitting();
     try {

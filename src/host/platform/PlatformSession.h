@@ -12,6 +12,7 @@
 // `Start` throws `Error` (kind Format or IO) with one line for a bad device or input file, which
 // the program reports with exit code 2; it opens nothing when it throws.
 #include <string>
+#include <vector>
 
 namespace Orrin {
 
@@ -38,6 +39,8 @@ public:
     static void Start(const PlatformOptions& options);
     static void BeginFrame();
     static void EndFrame();
+    /// The file names of the input file's screenshots due this frame, each handed out once.
+    static std::vector<std::string> TakeScreenshots();
     /// Raises `Application::quitting` and saves the stored settings; a failed save is logged.
     static void Finish();
 };

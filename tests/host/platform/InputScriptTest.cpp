@@ -44,10 +44,11 @@ TEST_F(InputScriptTest, PlaysTouchesKeysPauseFocusAndQuitOnTheirFrames) {
 7 focus lost
 8 focus gained
 8 text 你好  Dorva
+8 screenshot lobby-1.png
 9 quit 3
 )",
                                             "taps.txt");
-    ASSERT_EQ(script.actions().size(), 11u);
+    ASSERT_EQ(script.actions().size(), 12u);
     EXPECT_EQ(script.lastFrame(), 9);
 
     std::vector<bool> pauses;
@@ -68,6 +69,8 @@ TEST_F(InputScriptTest, PlaysTouchesKeysPauseFocusAndQuitOnTheirFrames) {
         backUp = backUp || (frame == 4 && Input::GetKeyUp(KeyCode::Escape));
         EXPECT_EQ(Application::isQuitting(), frame == 9);
         EXPECT_EQ(Input::inputString(), frame == 8 ? "你好 Dorva" : "");
+        EXPECT_EQ(script.TakeScreenshots(), frame == 8 ? std::vector<std::string>{"lobby-1.png"}
+                                                       : std::vector<std::string>{});
     }
     EXPECT_EQ(phases,
               (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
@@ -100,7 +103,14 @@ TEST_F(InputScriptTest, AMistakeNamesTheFileTheLineAndWhatWasExpected) {
         {"1 quit 300", "taps.txt:1: expected an exit code (0 to 255), found 300"},
         {"1 pause now", "taps.txt:1: unexpected 'now' at the end of the line"},
         {"1 jump",
-         "taps.txt:1: expected touch, key, text, pause, resume, focus or quit, found 'jump'"},
+         "taps.txt:1: expected touch, key, text, pause, resume, focus, screenshot or "
+         "quit, found 'jump'"},
+        {"1 screenshot ../lobby.png",
+         "taps.txt:1: expected a plain file name ending in .png "
+         "(letters, digits, '-', '_' and '.'), found '../lobby.png'"},
+        {"1 screenshot lobby.jpg",
+         "taps.txt:1: expected a plain file name ending in .png "
+         "(letters, digits, '-', '_' and '.'), found 'lobby.jpg'"},
         {"1 text", "taps.txt:1: expected the text to type at the end of the line"},
         {"1 text \xFF", "taps.txt:1: the text to type is not UTF-8"},
     };
