@@ -24,6 +24,7 @@ std::string SampleFile(const std::string& path) {
 class ShopScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/ShopScreen.lua", SampleFile("Lua/Sample/ShopScreen.lua"));
         AddFile("Assets/ResourcesAB/UI/ShopShowcase.prefab",
                 SampleFile("Assets/ResourcesAB/UI/ShopShowcase.prefab"));

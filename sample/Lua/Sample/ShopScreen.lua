@@ -6,8 +6,8 @@
 -- lower canvas and under the upper one, whose "NEW" badge covers them.
 --
 -- `Open()` builds it and returns a handle with its parts and `Close()`.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local ShopScreen = {}
 
@@ -27,14 +27,6 @@ local kTabs = {
     { title = "礼包 Packs", goods = "新手礼包 Starter · 12 元    周卡 Weekly · 30 元" },
 }
 
-local function Node(parent, name)
-    local object = Orrin.SceneObject(name)
-    object.layer = kLayer
-    local rect = object:AddComponent(Orrin.RectTransform)
-    rect:SetParent(parent.transform, false)
-    return object, rect
-end
-
 -- Pinned by its centre to the point (x, y) of its parent, measured from the top left.
 local function Place(rect, x, y, width, height)
     rect.anchorMin = Orrin.Vector2(0, 1)
@@ -44,57 +36,27 @@ local function Place(rect, x, y, width, height)
     rect:SetSizeDelta(width, height)
 end
 
-local function Fill(rect)
-    rect.anchorMin = Orrin.Vector2(0, 0)
-    rect.anchorMax = Orrin.Vector2(1, 1)
-    rect.offsetMin = Orrin.Vector2(0, 0)
-    rect.offsetMax = Orrin.Vector2(0, 0)
-end
-
 local function Label(parent, text, size, color, alignment)
-    local object, rect = Node(parent, "Label")
-    Fill(rect)
-    local label = object:AddComponent(UI.Text)
-    label.text = text
-    label.fontSize = size
-    label.color = color or kInk
-    label.alignment = alignment or Orrin.TextAnchor.MiddleCenter
-    label.raycastTarget = false
-    return label
+    return Kit.Label(parent, text, size, color, alignment or Orrin.TextAnchor.MiddleCenter)
 end
 
 local function Box(parent, name, color, x, y, width, height)
-    local object, rect = Node(parent, name)
+    local object, rect = Kit.Node(parent, name)
     Place(rect, x, y, width, height)
     local image = object:AddComponent(UI.Image)
     image.color = color
     return object, image
 end
 
+-- A canvas of the screen's own camera, on the layer that camera draws.
 local function Canvas(name, camera, order)
-    local object = Orrin.SceneObject(name)
-    object.layer = kLayer
-    object:AddComponent(Orrin.RectTransform)
-    local canvas = object:AddComponent(UI.Canvas)
+    local root = Kit.Canvas(name, order)
+    root.layer = kLayer
+    local canvas = root:GetComponent(UI.Canvas)
     canvas.renderMode = Orrin.RenderMode.ScreenSpaceCamera
     canvas.worldCamera = camera
     canvas.planeDistance = 100
-    canvas.sortingOrder = order
-    local scaler = object:AddComponent(UI.CanvasScaler)
-    scaler.uiScaleMode = UI.CanvasScaler.ScaleMode.ScaleWithScreenSize
-    scaler.referenceResolution = Orrin.Vector2(1280, 720)
-    scaler.matchWidthOrHeight = 1
-    object:AddComponent(UI.GraphicRaycaster)
-    return object
-end
-
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
+    return root
 end
 
 -- Cells of every group call one table; this screen's tabs answer to their renderer's name.
@@ -114,7 +76,7 @@ local function Renderers()
 end
 
 local function Tabs(shop, parent)
-    local object, rect = Node(parent, "Tabs")
+    local object, rect = Kit.Node(parent, "Tabs")
     Place(rect, 330, 40, 620, 56)
     object:SetActive(false)  -- the group takes its cells when it wakes
     local group = object:AddComponent(UIGroup)
@@ -237,7 +199,7 @@ local function Showcase(shop, lower, upper)
     showcase:GetComponentInChildren(Orrin.Renderer).sharedMaterial.mainTexture = SparkTexture()
 
     -- On the upper canvas, over the showcase's top-left corner: drawn over the sparkles.
-    local badge, badgeRect = Node(upper, "Badge")
+    local badge, badgeRect = Kit.Node(upper, "Badge")
     badgeRect.anchorMin = Orrin.Vector2(1, 0.5)
     badgeRect.anchorMax = Orrin.Vector2(1, 0.5)
     badgeRect:SetAnchoredPosition(-380, 130)
@@ -248,7 +210,6 @@ local function Showcase(shop, lower, upper)
 end
 
 function ShopScreen.Open()
-    EnsureEventSystem()
     local shop = {}
     -- Far below the world, so that the scene's cameras never see the shop's sparkles.
     local eye = Orrin.SceneObject("Shop Camera")
@@ -265,8 +226,8 @@ function ShopScreen.Open()
     local upper = Canvas("Shop Overlay", camera, 2)
     shop.lower, shop.upper = lower, upper
 
-    local back, backRect = Node(lower, "Back")
-    Fill(backRect)
+    local back, backRect = Kit.Node(lower, "Back")
+    Kit.Stretch(backRect)
     back:AddComponent(UI.Image).color = kBack
     local panel = Box(lower, "Panel", kPanel, 360, 300, 680, 540)
     shop.status = Label(Box(lower, "Status", kBack, 640, 690, 1240, 44), "商店 Shop", 20, kDim)
