@@ -69,6 +69,9 @@
 #include "ui/views/ViewTypes.h"
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/buttons/ToggleSound.h"
+#include "ui/widgets/controls/ControlTypes.h"
+#include "ui/widgets/depth/DepthTypes.h"
+#include "ui/widgets/fitting/FittingTypes.h"
 #include "ui/widgets/groups/GroupTypes.h"
 #include "ui/widgets/guide/GuideTypes.h"
 #include "ui/widgets/lists/ListTypes.h"
@@ -291,6 +294,9 @@ void Client::Start(const std::function<void()>& hostReady) {
     RegisterViewTypes();
     RegisterButtonTypes();
     RegisterGroupTypes();
+    RegisterControlTypes();
+    RegisterDepthTypes();
+    RegisterFittingTypes();
     RegisterMotionTypes();
     RegisterGuideTypes();
     ToggleSound::SetPlayer(+[](std::string_view sound) { SoundMgr::Play2D(sound); });

@@ -11,6 +11,7 @@
 #include "host/render/Material.h"
 #include "host/render/MaterialPropertyBlock.h"
 #include "host/render/Mesh.h"
+#include "host/render/Shader.h"
 #include "host/render/SortingLayer.h"
 #include "host/render/Texture.h"
 #include "host/render/WorldMatrix.h"
@@ -424,6 +425,46 @@ void Canvas::BatchAll() {
 
 namespace {
 
+// The earlier items over one cell of the batching grid. Past `kCrowded` items the cell stops
+// comparing bounds and treats every item in it as overlapping, through the two highest layers
+// it holds: the highest with its key, and the highest of other keys (or more). That may put an
+// item a layer higher than it needs, never lower, so a crowded spot (markers parked off screen,
+// a pile of icons) costs no more than a short list.
+struct GridCell {
+    static constexpr std::size_t kCrowded = 24;
+    std::vector<std::size_t> items;
+    int top = -1;
+    int topKey = -1;
+    int second = -1;
+
+    void Clear() {
+        items.clear();
+        top = topKey = second = -1;
+    }
+    bool crowded() const { return items.size() >= kCrowded; }
+    /// The lowest layer for an item of `key` over everything in the cell.
+    int LayerOver(int key) const {
+        if (top < 0) {
+            return 0;
+        }
+        return key == topKey ? std::max(top, second + 1) : top + 1;
+    }
+    void Add(std::size_t index, int layer, int key) {
+        if (!crowded()) {
+            items.push_back(index);
+        }
+        if (key == topKey) {
+            top = std::max(top, layer);
+        } else if (layer > top) {
+            second = std::max(second, top);
+            top = layer;
+            topKey = key;
+        } else {
+            second = std::max(second, layer);
+        }
+    }
+};
+
 // The vertices of every item of one batching, placed in the canvas's space.
 struct Scratch {
     std::vector<Item> items;
@@ -440,7 +481,7 @@ struct Scratch {
     std::vector<Vector2> batchUv1;
     std::vector<std::uint32_t> batchIndices;
     std::vector<std::size_t> keys;  // the first item of each distinct batch key
-    std::vector<std::vector<std::size_t>> grid;
+    std::vector<GridCell> grid;
     std::vector<std::size_t> stamp;
 };
 
@@ -524,6 +565,17 @@ StencilState TestStencil(int depth) {
     return st;
 }
 
+// A mask graphic whose shader sets the stencil itself draws with its shader's stencil and is
+// not undone after its children: what it wrote stays for the renderers drawn after the canvas
+// (effects clipped to the mask's area).
+bool SetsOwnStencil(Graphic& g) {
+    Shared<Material> material = g.material();
+    Material* m = material.TryGet();
+    Shader* shader = m ? m->shader().TryGet() : nullptr;
+    return shader && shader->passCount() > 0 &&
+           shader->description().passes.front().state.stencil.enabled;
+}
+
 void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<Rect> clip,
            bool isRoot) {
     SceneObject& object = node.sceneObject();
@@ -575,10 +627,13 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
         mask = nullptr;
     }
     bool masking = mask && graphic && stencil < 255;
+    bool ownStencil = masking && SetsOwnStencil(*graphic);
     if (graphic) {
         graphic->UpdateGeometryNow();
         graphic->setDepth(walk.drawIndex++);
-        if (masking) {
+        if (ownStencil) {
+            AddItem(walk, *graphic, alpha, StencilState{}, 15, clip);
+        } else if (masking) {
             StencilState write;
             write.enabled = true;
             write.reference = stencil;
@@ -595,7 +650,7 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
     for (std::size_t i = 0; i < children.size(); ++i) {
         Visit(walk, *children[i], alpha, inner, clip, false);
     }
-    if (masking) {
+    if (masking && !ownStencil) {
         StencilState undo;
         undo.enabled = true;
         undo.reference = inner;
@@ -644,7 +699,10 @@ void Canvas::Rebatch() {
             s.keys.push_back(static_cast<std::size_t>(&item - items.data()));
         }
     }
-    Rect area = static_cast<RectTransform&>(transform()).rect();
+    // The grid covers what is drawn, but no more than the canvas's size again around it: items
+    // parked far away share the edge cells rather than stretching every cell.
+    Rect own = static_cast<RectTransform&>(transform()).rect();
+    Rect area = own;
     for (const Item& item : items) {
         if (item.count > 0) {
             area = Rect::MinMaxRect(std::min(area.xMin(), item.bounds.xMin()),
@@ -652,6 +710,12 @@ void Canvas::Rebatch() {
                                     std::max(area.xMax(), item.bounds.xMax()),
                                     std::max(area.yMax(), item.bounds.yMax()));
         }
+    }
+    if (own.width > 0 && own.height > 0) {
+        area = Rect::MinMaxRect(std::max(area.xMin(), own.xMin() - own.width),
+                                std::max(area.yMin(), own.yMin() - own.height),
+                                std::min(area.xMax(), own.xMax() + own.width),
+                                std::min(area.yMax(), own.yMax() + own.height));
     }
     constexpr int kGrid = 32;
     float cellW = std::max(area.width / kGrid, 1e-3f);
@@ -663,8 +727,8 @@ void Canvas::Rebatch() {
         return std::clamp(static_cast<int>((y - area.yMin()) / cellH), 0, kGrid - 1);
     };
     s.grid.resize(kGrid * kGrid);
-    for (auto& cell : s.grid) {
-        cell.clear();
+    for (GridCell& cell : s.grid) {
+        cell.Clear();
     }
     s.stamp.assign(items.size(), std::numeric_limits<std::size_t>::max());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -677,7 +741,12 @@ void Canvas::Rebatch() {
         int y0 = cellY(item.bounds.yMin()), y1 = cellY(item.bounds.yMax());
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
-                for (std::size_t j : s.grid[static_cast<std::size_t>(y * kGrid + x)]) {
+                const GridCell& cell = s.grid[static_cast<std::size_t>(y * kGrid + x)];
+                if (cell.crowded()) {
+                    item.layer = std::max(item.layer, cell.LayerOver(item.key));
+                    continue;
+                }
+                for (std::size_t j : cell.items) {
                     if (s.stamp[j] == i) {
                         continue;
                     }
@@ -692,7 +761,7 @@ void Canvas::Rebatch() {
         }
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
-                s.grid[static_cast<std::size_t>(y * kGrid + x)].push_back(i);
+                s.grid[static_cast<std::size_t>(y * kGrid + x)].Add(i, item.layer, item.key);
             }
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Shows the children of its object only where the object's graphic is drawn, through the
 // stencil buffer; masks nest. Without `showMaskGraphic` the graphic itself is not seen. Pointer
-// events outside the graphic's rectangle do not reach the children.
+// events outside the graphic's rectangle do not reach the children. A graphic whose shader sets
+// the stencil itself writes what its shader says and leaves it after the canvas is drawn, so
+// renderers drawn later (clipped effects) can test it; the children test the next depth.
 #include "host/ui/Graphic.h"
 
 namespace Orrin {
@@ -9,7 +11,7 @@ namespace Orrin {
 template <class T>
 class Fields;
 
-class Mask final : public UIBehaviour, public ICanvasRaycastFilter {
+class Mask : public UIBehaviour, public ICanvasRaycastFilter {
     ORRIN_OBJECT(Mask, UIBehaviour)
 public:
     static void Describe(Fields<Mask>& fields);

@@ -106,13 +106,17 @@
 #include "scriptapi/bindings/widgets/Lua_FadeInOut.h"
 #include "scriptapi/bindings/widgets/Lua_GradualText.h"
 #include "scriptapi/bindings/widgets/Lua_GuideMask.h"
+#include "scriptapi/bindings/widgets/Lua_InputValid.h"
 #include "scriptapi/bindings/widgets/Lua_Localization.h"
 #include "scriptapi/bindings/widgets/Lua_TextLinkHelper.h"
 #include "scriptapi/bindings/widgets/Lua_ToggleSound.h"
 #include "scriptapi/bindings/widgets/Lua_UIAnim.h"
 #include "scriptapi/bindings/widgets/Lua_UIButton.h"
 #include "scriptapi/bindings/widgets/Lua_UICurveSlider.h"
+#include "scriptapi/bindings/widgets/Lua_UICustomDepth.h"
+#include "scriptapi/bindings/widgets/Lua_UIDepth.h"
 #include "scriptapi/bindings/widgets/Lua_UIDrag.h"
+#include "scriptapi/bindings/widgets/Lua_UIGray.h"
 #include "scriptapi/bindings/widgets/Lua_UIGroup.h"
 #include "scriptapi/bindings/widgets/Lua_UIGroupCell.h"
 #include "scriptapi/bindings/widgets/Lua_UIGroupCellTrigger.h"
@@ -228,7 +232,10 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_ParticleAutoFinish::reg,
         &Lua_UIAnim::reg,
         &Lua_UICurveSlider::reg,
+        &Lua_UICustomDepth::reg,
+        &Lua_UIDepth::reg,
         &Lua_UIDrag::reg,
+        &Lua_UIGray::reg,
         &Lua_UIGroup::reg,
         &Lua_UIGroupCellTrigger::reg,
         &Lua_UIGroupCell::reg,
@@ -243,6 +250,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_AssetAnysLoad::reg,
         &Lua_TweenUtil::reg,
         &Lua_FixedUpdateCallLua::reg,
+        &Lua_InputValid::reg,
         &Lua_Loading::reg,
         &Lua_PlayerJoystick::reg,
         &Lua_RecordUtil::reg,

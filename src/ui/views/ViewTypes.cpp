@@ -3,6 +3,7 @@
 #include "host/object/Fields.h"
 #include "ui/views/UIComponentCollection.h"
 #include "ui/views/UIEchelon.h"
+#include "ui/views/UIRectLayout.h"
 #include "ui/views/UIState.h"
 #include "ui/views/UITabButton.h"
 #include "ui/views/UIViewRoot.h"
@@ -23,6 +24,7 @@ void RegisterViewTypes() {
     Orrin::Types::Register<UIViewStack>();
     Orrin::Types::Register<UIState>();
     Orrin::Types::Register<UITabButton>();
+    Orrin::Types::Register<UIRectLayout>();
 }
 
 }  // namespace Dorva

@@ -582,3 +582,27 @@ TEST_F(DrawTest, AGraphicMovedWithItsParentUnderACanvasIsDrawn) {
 }
 
 }  // namespace
+
+TEST_F(DrawTest, APileOfGraphicsInOneSpotKeepsItsOrderAndBatches) {
+    SceneObject& root = MakeCanvas();
+    // Enough in one place to crowd the batching's grid, and as many parked far off screen.
+    for (int i = 0; i < 60; ++i) {
+        Box(root, {40, 40}, {60, 60}, Color::Red());
+        Box(root, {100000, 0}, {60, 60}, Color::Red());
+    }
+    auto checker = Texture2D::Create(2, 2, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            checker->SetPixel(x, y, Color::Blue());
+        }
+    }
+    checker->Apply();
+    auto& raw = Child(root, "Raw", {50, 50}, {40, 40}).AddComponent<RawImage>();
+    raw.setTexture(checker);
+    Box(root, {60, 60}, {20, 20}, Color::Green());
+    Frames(1);
+    EXPECT_TRUE(Near(Pixel(45, 45), kRed));
+    EXPECT_TRUE(Near(Pixel(55, 55), kBlue)) << "a later texture draws over the pile";
+    EXPECT_TRUE(Near(Pixel(70, 70), kGreen)) << "and a later image over it";
+    EXPECT_LE(canvas->batchCount(), 3);
+}

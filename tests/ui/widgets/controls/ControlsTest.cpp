@@ -1,9 +1,13 @@
+#include "base/Error.h"
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/render/Mesh.h"
+#include "host/scene/DataAsset.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "support/HostFixture.h"
+#include "ui/widgets/controls/ControlTypes.h"
+#include "ui/widgets/controls/Number.h"
 #include "ui/widgets/controls/UIGradient.h"
 #include "ui/widgets/controls/UIRect.h"
 
@@ -67,4 +71,22 @@ TEST_F(ControlsTest, ARectDrawsNothingButTakesHits) {
     rect.UpdateGeometryNow();
     EXPECT_TRUE(rect.meshVertices().empty());
     EXPECT_TRUE(rect.raycastTarget());
+}
+
+TEST_F(ControlsTest, DigitSpritesReadFromADataAssetWithTenDigitsAGroup) {
+    RegisterControlTypes();
+    auto asset = DataAsset::Read(
+        R"({"type": "Number", "groups": [{"styleName": "gold", "foldout": false},
+                                         {"styleName": "red"}]})",
+        "Digits.asset");
+    auto* number = dynamic_cast<Number*>(asset.TryGet());
+    ASSERT_NE(number, nullptr);
+    ASSERT_EQ(number->groups.size(), 2u);
+    EXPECT_EQ(number->groups[0].styleName, "gold");
+    EXPECT_FALSE(number->groups[0].foldout);
+    EXPECT_TRUE(number->groups[1].foldout);
+    EXPECT_EQ(number->groups[1].data.size(), 10u) << "one for each digit";
+    EXPECT_THROW(DataAsset::Read(R"({"type": "Number", "groups": [{"stylename": "x"}]})", "Bad"),
+                 Error)
+        << "a misspelt field is named, not skipped";
 }

@@ -1,0 +1,53 @@
+#include "ui/widgets/depth/UICustomDepth.h"
+
+#include "host/object/Fields.h"
+#include "host/object/SceneObject.h"
+#include "host/render/Renderer.h"
+#include "host/ui/Canvas.h"
+#include "ui/widgets/depth/SpriteMeshRenderer.h"
+
+#include <vector>
+
+ORRIN_DEFINE_TYPE(UICustomDepth, "UICustomDepth")
+
+void UICustomDepth::Describe(Orrin::Fields<UICustomDepth>& fields) {
+    fields.Add("sortLayerName", &UICustomDepth::sortLayerName)
+        .Add("order", &UICustomDepth::order)
+        .Add("isUI", &UICustomDepth::isUI)
+        .Add("isBone", &UICustomDepth::isBone);
+}
+
+void UICustomDepth::UpdateSortLayer() {
+    if (sortLayerName.empty()) {
+        sortLayerName = "Default";
+    }
+    if (isUI) {
+        auto* canvas = sceneObject().GetComponent<Orrin::Canvas>();
+        if (!canvas) {
+            canvas = &sceneObject().AddComponent<Orrin::Canvas>();
+        }
+        canvas->setOverrideSorting(true);
+        canvas->setSortingLayerName(sortLayerName);
+        canvas->setSortingOrder(order);
+    } else {
+        std::vector<Orrin::Renderer*> renderers;
+        sceneObject().GetComponentsInChildren(renderers);
+        for (Orrin::Renderer* renderer : renderers) {
+            renderer->setSortingLayerName(sortLayerName);
+            renderer->setSortingOrder(order);
+        }
+    }
+    if (!isBone) {
+        return;
+    }
+    // Entries of destroyed sprite meshes go, so the map does not grow with churned art.
+    std::erase_if(boneDic, [](const auto& entry) { return !entry.first; });
+    std::vector<SpriteMeshRenderer*> meshes;
+    sceneObject().GetComponentsInChildren(meshes);
+    for (SpriteMeshRenderer* mesh : meshes) {
+        auto [it, added] =
+            boneDic.try_emplace(Orrin::Ref<SpriteMeshRenderer>(mesh), mesh->sortingOrder());
+        mesh->setSortingLayerName(sortLayerName);
+        mesh->setSortingOrder(it->second + order);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Like `UIDepth`, with two differences: an empty layer name means "Default", and only active
+// renderers are touched. With `isBone` every active sprite mesh below it is also moved to the
+// layer, its order becoming its own authored order plus `order`; the authored order is taken
+// the first time a sprite mesh is seen, so updating again never adds the offset twice.
+#include "base/Handle.h"
+#include "host/object/ScriptComponent.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Orrin {
+template <class T>
+class Fields;
+}
+
+class SpriteMeshRenderer;
+
+class UICustomDepth : public Orrin::ScriptComponent {
+    ORRIN_OBJECT(UICustomDepth, Orrin::ScriptComponent)
+public:
+    static void Describe(Orrin::Fields<UICustomDepth>& fields);
+
+    std::string sortLayerName;
+    int order = 0;
+    bool isUI = true;
+    bool isBone = false;
+    /// Each sprite mesh seen, with its order from before it was first seen.
+    std::unordered_map<Orrin::Ref<SpriteMeshRenderer>, int> boneDic;
+
+    void UpdateSortLayer();
+
+protected:
+    void OnEnable() override { UpdateSortLayer(); }
+};
