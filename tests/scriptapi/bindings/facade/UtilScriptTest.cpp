@@ -138,7 +138,8 @@ TEST_F(UtilScriptTest, ObjectsAreMadeCopiedFollowedAndOrdered) {
         "Util.LoadSprite(copy, 'Atlas/Missing', 'icon')\n"
         "Util.SetUIOrder(child.transform, 7); canvas = child:GetComponent(Orrin.UI.Canvas)\n"
         "target = Orrin.SceneObject('target'); target.transform.position = Orrin.Vector3(4, 5, 6)\n"
-        "Util.SetFollowPosition(child.transform, target.transform)");
+        "follower = Orrin.SceneObject('follower')\n"
+        "Util.SetFollowPosition(follower.transform, target.transform)");
     struct Case {
         const char* expression;
         const char* expected;
@@ -155,7 +156,7 @@ TEST_F(UtilScriptTest, ObjectsAreMadeCopiedFollowedAndOrdered) {
         EXPECT_EQ(Eval(c.expression), c.expected) << c.expression;
     }
     Frames(1);
-    EXPECT_EQ(Eval("child.transform.position.y"), "5.0");
+    EXPECT_EQ(Eval("follower.transform.position.y"), "5.0");
     ExpectLogged("LoadAsset null :Assets/ResourcesAB/Atlas/Missing");
     ExpectLogged("设置要跟随位置的目标为空");
     Lua("Util.SetFollowPosition(nil, target.transform)");
