@@ -18,11 +18,11 @@
 #include "lua/OrMissing.h"
 #include "presentation/effects/EffectMgr.h"
 #include "presentation/effects/ParticleLength.h"
-#include "ui/widgets/locale/TextRefresh.h"
 #include "scriptapi/bindings/facade/UtilServices.h"
 #include "ui/views/UIComponentCollection.h"
 #include "ui/widgets/buttons/ToggleSound.h"
 #include "ui/widgets/groups/UIItem.h"
+#include "ui/widgets/locale/TextRefresh.h"
 #include "ui/widgets/text/UIAtlas.h"
 #include "ui/widgets/text/UIImage.h"
 
