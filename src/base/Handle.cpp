@@ -4,15 +4,45 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <new>
+#include <vector>
 
 namespace Orrin {
 
 namespace {
 
 std::int32_t s_nextId = -1;
+
+// Handles are made and collected on the main thread; the lock only keeps two clients in one
+// process from tearing the pool.
+struct SlotPool {
+    std::vector<std::int32_t> free;  // a min-heap
+    std::int32_t next = 1;
+    std::atomic_flag busy;
+};
+
+SlotPool& Slots() {
+    static auto* pool = new SlotPool;
+    return *pool;
+}
+
+class SpinLock {
+public:
+    explicit SpinLock(std::atomic_flag& flag) : m_flag(flag) {
+        while (m_flag.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~SpinLock() { m_flag.clear(std::memory_order_release); }
+    SpinLock(const SpinLock&) = delete;
+    SpinLock& operator=(const SpinLock&) = delete;
+
+private:
+    std::atomic_flag& m_flag;
+};
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address checker sees every block on its own, and a use after free with it.
@@ -38,20 +68,6 @@ struct BlockPool {
     std::atomic_flag busy;
 };
 
-class PoolLock {
-public:
-    explicit PoolLock(BlockPool& pool) : m_pool(pool) {
-        while (m_pool.busy.test_and_set(std::memory_order_acquire)) {
-        }
-    }
-    ~PoolLock() { m_pool.busy.clear(std::memory_order_release); }
-    PoolLock(const PoolLock&) = delete;
-    PoolLock& operator=(const PoolLock&) = delete;
-
-private:
-    BlockPool& m_pool;
-};
-
 BlockPool& Pool() {
     static auto* pool = new BlockPool;
     return *pool;
@@ -59,7 +75,7 @@ BlockPool& Pool() {
 
 LifeBlock* NewBlock() {
     BlockPool& pool = Pool();
-    PoolLock lock(pool);
+    SpinLock lock(pool.busy);
     if (pool.free == nullptr) {
         auto* chunk = new FreeBlock[BlockPool::kChunk];
         for (std::size_t i = 0; i < BlockPool::kChunk; ++i) {
@@ -76,13 +92,39 @@ void DeleteBlock(LifeBlock* block) {
     block->~LifeBlock();
     auto* slot = reinterpret_cast<FreeBlock*>(block);
     BlockPool& pool = Pool();
-    PoolLock lock(pool);
+    SpinLock lock(pool.busy);
     slot->next = pool.free;
     pool.free = slot;
 }
 #endif
 
 }  // namespace
+
+std::int32_t HoldScriptSlot(LifeBlock& block) {
+    if (block.scriptHandles++ == 0) {
+        SlotPool& pool = Slots();
+        SpinLock lock(pool.busy);
+        if (pool.free.empty()) {
+            block.scriptSlot = pool.next++;
+        } else {
+            std::pop_heap(pool.free.begin(), pool.free.end(), std::greater<>());
+            block.scriptSlot = pool.free.back();
+            pool.free.pop_back();
+        }
+    }
+    return block.scriptSlot;
+}
+
+void DropScriptSlot(LifeBlock& block) {
+    if (block.scriptHandles == 0 || --block.scriptHandles > 0) {
+        return;
+    }
+    SlotPool& pool = Slots();
+    SpinLock lock(pool.busy);
+    pool.free.push_back(block.scriptSlot);
+    std::push_heap(pool.free.begin(), pool.free.end(), std::greater<>());
+    block.scriptSlot = 0;
+}
 
 Mortal::Mortal() : m_block(NewBlock()) {
     m_block->object = this;

@@ -22,12 +22,22 @@ struct LifeBlock {
     Mortal* object = nullptr;  // null once the object is destroyed
     Mortal* anchor = nullptr;  // counted owner kept alive by handles, or null
     std::uint32_t handles = 0;
-    std::int32_t id = 0;      // instance id; never reused in a process
-    bool anchorHeld = false;  // the anchor is retained once while any handle exists
-    bool freed = false;       // the object's memory is gone; the last handle frees the block
+    std::int32_t id = 0;              // instance id; never reused in a process
+    std::int32_t scriptSlot = 0;      // key of the object's handle in script states, or 0
+    std::uint32_t scriptHandles = 0;  // script handles that hold that key
+    bool anchorHeld = false;          // the anchor is retained once while any handle exists
+    bool freed = false;  // the object's memory is gone; the last handle frees the block
 };
 
 [[noreturn]] void ThrowMissing(const LifeBlock* block, std::string_view type);
+
+/// Script states keep an object's handle under a small positive number rather than under its
+/// address, so that finding it is an array read. A state that makes a handle for the object of
+/// `block` takes the number (the same for every state while any holds it); collecting the
+/// handle gives it back, and the number goes to another object once no handle holds it. The
+/// lowest free number goes out first, so that the numbers in use stay packed.
+std::int32_t HoldScriptSlot(LifeBlock& block);
+void DropScriptSlot(LifeBlock& block);
 
 class Mortal {
 public:

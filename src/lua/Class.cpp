@@ -198,6 +198,9 @@ int CollectObject(lua_State* L) {
     if (auto* box = Collectable<ObjectBox>(L, BoxKind::Object)) {
         box->cls = nullptr;
         Orrin::Mortal* retained = box->retained;
+        if (Orrin::LifeBlock* block = box->ref.lifeBlock()) {
+            Orrin::DropScriptSlot(*block);
+        }
         box->ref.~Ref();
         if (retained) {
             retained->Release();

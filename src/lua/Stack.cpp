@@ -71,19 +71,25 @@ void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
     if (cls == nullptr) {
         cls = &runtime.baseObject();
     }
+    Orrin::LifeBlock& block = *object->lifeBlock();
     lua_rawgeti(state, LUA_REGISTRYINDEX, runtime.handleCache());
-    lua_rawgetp(state, -1, object->lifeBlock());
-    if (auto* box = static_cast<ObjectBox*>(lua_touserdata(state, -1))) {
-        if (box->cls != cls) {
-            // The object changed class in place (a transform that became a rect transform).
-            box->SetClass(cls);
-            lua_rawgeti(state, LUA_REGISTRYINDEX, cls->instanceTable);
-            lua_setmetatable(state, -2);
+    // An object that no state holds a handle to has no slot yet.
+    if (block.scriptSlot != 0) {
+        lua_rawgeti(state, -1, block.scriptSlot);
+        if (auto* box = static_cast<ObjectBox*>(lua_touserdata(state, -1))) {
+            if (box->cls != cls) {
+                // The object changed class in place (a transform that became a rect transform).
+                box->SetClass(cls);
+                lua_rawgeti(state, LUA_REGISTRYINDEX, cls->instanceTable);
+                lua_setmetatable(state, -2);
+            }
+            // In the cache table's place: cheaper than a removal, which shifts the stack.
+            lua_copy(state, -1, -2);
+            lua_pop(state, 1);
+            return;
         }
-        lua_remove(state, -2);
-        return;
+        lua_pop(state, 1);
     }
-    lua_pop(state, 1);
     auto* box = static_cast<ObjectBox*>(NewBox(state, *cls, sizeof(ObjectBox)));
     new (&box->ref) Orrin::Ref<Orrin::Mortal>(object);
     // A script holding an object of a template keeps the whole template loaded, as it would
@@ -93,7 +99,7 @@ void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
         box->retained->Retain();
     }
     lua_pushvalue(state, -1);
-    lua_rawsetp(state, -3, object->lifeBlock());
+    lua_rawseti(state, -3, Orrin::HoldScriptSlot(block));
     lua_remove(state, -2);
 }
 

@@ -156,6 +156,22 @@ TEST_F(ScriptBindingTest, ADestroyedObjectIsNilAndItsOldHandleIsMissing) {
     EXPECT_NE(ErrorOf("old:Add(1, 2, 3)").find("destroyed"), std::string::npos);
 }
 
+// Handles are found by a number that a freed object gives back: a later object that gets the
+// number must never be handed the old object's handle.
+TEST_F(ScriptBindingTest, AHandleCollectedAndItsObjectFreedIsNeverHandedToAnother) {
+    Run("first = Orrin.SceneObject('first'); Orrin.SceneObject.Destroy(first); first = nil;"
+        "collectgarbage(); collectgarbage()");
+    for (int i = 0; i < 3; ++i) {
+        Run("later = Orrin.SceneObject('later'); assert(later.name == 'later');"
+            "assert(later:AddComponent(Tests.Gauge).sceneObject == later);"
+            "Orrin.SceneObject.Destroy(later); later = nil; collectgarbage(); collectgarbage()");
+    }
+    Run("a = Orrin.SceneObject('a'); b = Orrin.SceneObject('b')");
+    EXPECT_EQ(Eval<std::string>("a.name .. b.name"), "ab");
+    EXPECT_TRUE(
+        Eval<bool>("not rawequal(a, b) and rawequal(a, a:AddComponent(Tests.Gauge).sceneObject)"));
+}
+
 TEST_F(ScriptBindingTest, OneFunctionGivesOneCallbackThatAddsAndRemoves) {
     Run("hits = {}; f = function(o) hits[#hits + 1] = 'f' .. o.name end;"
         "h = function(o) hits[#hits + 1] = 'h' end;"

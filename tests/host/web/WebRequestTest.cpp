@@ -163,8 +163,9 @@ TEST_F(WebRequestTest, CallbackMaySendTheNextRequest) {
 }
 
 TEST_F(WebRequestTest, ASlowSteadyDownloadOutlivesItsTimeout) {
-    // Ten pieces a quarter second apart: two and a half seconds in all, never a second silent.
-    constexpr int pieces = 10;
+    // Thirty pieces a tenth of a second apart: three seconds in all, and never near a second
+    // silent, even on a busy machine.
+    constexpr int pieces = 30;
     Testing::LoopbackServer server([](int socket) {
         HttpRequestSeen seen;
         if (!Testing::LoopbackServer::ReadRequest(socket, seen)) {
@@ -174,7 +175,7 @@ TEST_F(WebRequestTest, ASlowSteadyDownloadOutlivesItsTimeout) {
                            "\r\nConnection: close\r\n\r\n";
         Testing::LoopbackServer::SendAll(socket, head);
         for (int i = 0; i < pieces; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (!Testing::LoopbackServer::SendAll(socket, "part")) {
                 return;
             }
