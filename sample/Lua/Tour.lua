@@ -1,7 +1,7 @@
--- The sample's tour: its screens one at a time, in the order a player meets them. A bar at the
--- bottom right names the screen; its arrows, or the Left and Right keys, step to the one before or after.
--- A screen is a module whose `Open()` builds it and returns a handle whose `Close()` takes it
--- all away again.
+-- The sample's tour: a small game shown a screen at a time, in the order a player meets them,
+-- then the toolkit's own screens. A bar at the bottom right names the screen; its arrows, or the
+-- Left and Right keys, step to the one before or after. A screen is a module whose `Open()`
+-- builds it and returns a handle whose `Close()` takes it all away again.
 local Kit = require("Sample.Kit")
 local UI = Orrin.UI
 local KeyCode = Orrin.KeyCode

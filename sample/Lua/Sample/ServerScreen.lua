@@ -25,7 +25,7 @@ local function Row(parent, name, y, width, height)
     return object
 end
 
-local function Status(screen)
+local function Status()
     local account = SDKManager.account
     if account.entered then
         return "已进入 " .. account.entered .. " · Ready on " .. account.entered
@@ -57,7 +57,7 @@ local function Show(screen)
         row.image.color = lit and kAccent or kRow
         row.label.color = lit and kDark or kInk
     end
-    screen.status.text = Status(screen)
+    screen.status.text = Status()
 end
 
 function ServerScreen.Open()
