@@ -1,18 +1,28 @@
--- The sample's tour: its screens one at a time, in the order a player meets them. A bar at the
--- bottom right names the screen; its arrows, or the Left and Right keys, step to the one before or after.
--- A screen is a module whose `Open()` builds it and returns a handle whose `Close()` takes it
--- all away again.
+-- The sample's tour: a small game shown a screen at a time, in the order a player meets them,
+-- then the toolkit's own screens. A bar at the bottom right names the screen; its arrows, or the
+-- Left and Right keys, step to the one before or after. A screen is a module whose `Open()`
+-- builds it and returns a handle whose `Close()` takes it all away again.
 local Kit = require("Sample.Kit")
 local UI = Orrin.UI
 local KeyCode = Orrin.KeyCode
 
 local Tour = {}
 
+-- The game, in the order a player meets it, then the toolkit's own screens.
 Tour.screens = {
-    {title = "控件 Controls", module = "Sample.ControlsScreen"},
-    {title = "聊天 Chat", module = "Sample.ChatScreen"},
+    {title = "登录 Log in", module = "Sample.LoginScreen"},
+    {title = "服务器 Servers", module = "Sample.ServerScreen"},
     {title = "大厅 Lobby", module = "Sample.LobbyScreen"},
-    {title = "世界 World", module = "Sample.WorldScreen"},
+    {title = "背包 Bag", module = "Sample.BagScreen"},
+    {title = "聊天 Chat", module = "Sample.ChatScreen"},
+    {title = "商店 Shop", module = "Sample.ShopScreen"},
+    {title = "引导 Tutorial", module = "Sample.TutorialScreen"},
+    {title = "语言 Language", module = "Sample.LanguageScreen"},
+    {title = "世界 World", module = "Sample.SquareScreen"},
+    {title = "热更新 Hot update", module = "Sample.HotUpdateScreen"},
+    {title = "控件 Controls", module = "Sample.ControlsScreen"},
+    {title = "协程 Routines", module = "Sample.RoutinesScreen"},
+    {title = "音效 Sounds", module = "Sample.SoundBoard"},
 }
 
 local kBar = Orrin.Color(0.05, 0.05, 0.08, 0.85)
@@ -31,7 +41,7 @@ end
 -- The bar sits on a canvas of its own, drawn over every screen.
 local function Bar()
     local root = Kit.Canvas("Tour Bar", 100)
-    local bar, rect = Kit.Node(root, "Bar", Orrin.Vector2(420, 48))
+    local bar, rect = Kit.Node(root, "Bar", Orrin.Vector2(460, 48))
     rect.anchorMin = Orrin.Vector2(1, 0)
     rect.anchorMax = Orrin.Vector2(1, 0)
     rect.pivot = Orrin.Vector2(1, 0)
@@ -54,6 +64,7 @@ function Tour.Show(index)
     Tour.index = index
     Tour.title.text = string.format("%d/%d  %s", index, count, screen.title)
     print("Dorva sample: the tour shows " .. screen.title .. " at frame " .. Orrin.Time.frameCount)
+    -- A screen that cannot open (its templates are not packed) leaves only the bar.
     Tour.current = require(screen.module).Open()
 end
 

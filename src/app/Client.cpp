@@ -6,6 +6,10 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
+#include "base/time/Clock.h"
+#include "base/time/DateTime.h"
+#include "base/time/TimeSpan.h"
+#include "base/time/TimeZone.h"
 #include "core/assets/Assets.h"
 #include "core/codecs/JSON.h"
 #include "core/framework/DorvaHelper.h"
@@ -247,6 +251,16 @@ void Client::Start(const std::function<void()>& hostReady) {
     Orrin::Application::setVersion(m_manifest.version);
     Orrin::Application::setProductName(m_manifest.productName);
     Orrin::Random::SeedDefault(static_cast<std::uint32_t>(m_options.seed));
+    if (m_options.headless) {
+        // A headless run's calendar starts at one instant and moves with its stepped frames, in
+        // UTC, so that two runs of one input file see the same dates and times.
+        const std::int64_t start = Orrin::DateTime(2026, 1, 1, Orrin::DateTimeKind::Utc).ticks();
+        Orrin::Clock::SetSource([start] {
+            return start + static_cast<std::int64_t>(Orrin::Time::unscaledTimeAsDouble() *
+                                                     Orrin::TimeSpan::TicksPerSecond);
+        });
+        Orrin::Clock::SetZone(Orrin::TimeZone::Utc());
+    }
     Orrin::World& world = Orrin::World::Current();
     // Java runs only for a game that names its classes; without it every Java target is absent.
     if (!m_manifest.javaClasses.empty()) {

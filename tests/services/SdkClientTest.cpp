@@ -137,9 +137,11 @@ TEST_F(SdkClientTest, ReportsAndNotificationsArriveWithTheirJavaTypes) {
     Lua(R"(LocalPushNotification.NotificationMessage(7, 'Come back', 'Your crops are ready', '',
               System.DateTime.Now:AddDays(30), 86400000))");
     std::string call = Eval("javaCalls()");
-    // 30 days is 2,592,000,000 ms, past what 32 bits hold; a few ms pass before the call.
+    // 30 days is 2,592,000,000 ms, past what 32 bits hold; a headless clock stands still between
+    // frames, so no time passes before the call.
     EXPECT_EQ(
-        call.rfind("LocalNotificationManager.SetRepeatingNotification(int 7, long 25919999", 0), 0u)
+        call.rfind("LocalNotificationManager.SetRepeatingNotification(int 7, long 2592000000,", 0),
+        0u)
         << call;
     EXPECT_NE(call.find("String Your crops are ready, String Your crops are ready, long 86400000, "
                         "int 1, int 1, int 1, String , String app_icon, int 16729156, String "

@@ -3,7 +3,8 @@
 -- snaps to a row. A third list holds a looping pager among its lines; the pager turns on
 -- horizontal swipes and hands vertical ones to its list. Only about a viewport of cells exists
 -- for each list: cells are reused as they scroll, and each shows the payload it was given.
--- A long press on a row names it in the status line.
+-- A long press on a row names it in the status line and calls the handle's `onLongPress(item)`
+-- when one is set.
 --
 -- The asset catalogue must be initialised first (the sample's views do it). `Open()` builds the
 -- screen and returns a handle with its parts and `Close()`.
@@ -72,6 +73,9 @@ function BagLists.Open()
     screen.list.onCellLongPress = function(_, _, _, item)
         screen.longPressed = item.id
         Report("长按 Long press: " .. BagLists.TextOf(item))
+        if screen.onLongPress then
+            screen.onLongPress(item)
+        end
     end
     screen.list.onSnapCompleted = function(_, line)
         screen.snappedLine = line

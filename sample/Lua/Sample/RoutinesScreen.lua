@@ -65,7 +65,7 @@ function RoutinesScreen.Open()
     local panel = Node(root, "Panel", 0, 0, 560, 300)
     panel:AddComponent(UI.Image).color = kPanel
     Label(panel, "协程 Routines", 0, 115, 520, 44, 30, kInk)
-    screen.count = Label(panel, "", 0, 40, 520, 90, 64, kAccent)
+    screen.count = Label(panel, "", 0, 40, 520, 90, 52, kAccent)
     screen.facts = Label(panel, string.format("%s · md5(Dorva) %s", Util.GetPlatform(),
         string.sub(Util.Md5Sum("Dorva"), 1, 12)), 0, -30, 520, 30, 18, kDim)
     screen.stop = Button(panel, "停止 Stop", -100, -95)

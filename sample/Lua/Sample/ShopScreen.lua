@@ -3,7 +3,8 @@
 -- and, held down, once every tenth of a second, and turns grey and stops at the limit; "−"
 -- counts down and wakes it again. A message field refuses emoji and symbols. On the right a
 -- showcase window lets sparkles fly through it: they show only inside the window, over the
--- lower canvas and under the upper one, whose "NEW" badge covers them.
+-- lower canvas and under the upper one, whose "NEW" badge covers them. "Buy" pays through the
+-- SDK's account road (SDKManager.Purchase), when the game has one.
 --
 -- `Open()` builds it and returns a handle with its parts and `Close()`.
 local Kit = require("Sample.Kit")
@@ -141,6 +142,22 @@ local function Counter(shop, parent)
     Label(Box(parent, "Limit", kPanel, 420, 280, 200, 64), "最多 " .. kLimit .. " 件 · max", 20,
         kDim)
 
+    -- "Buy" pays for the counted goods of the selected tab through the SDK.
+    local buy = Box(parent, "Buy", kAccent, 600, 280, 130, 64)
+    Label(buy, "购买 Buy", 24, kDark)
+    buy:AddComponent(UI.Button).onClick:AddListener(function()
+        if not SDKManager then
+            shop.status.text = "没有账号 No account to pay with"
+            return
+        end
+        shop.orders = (shop.orders or 0) + 1
+        local order = "order-" .. shop.orders
+        shop.status.text = "购买中… Buying " .. shop.count .. " × " .. shop.tab
+        SDKManager.Purchase("goods_" .. shop.count, shop.tab, order, shop.count, function()
+            shop.status.text = "已购买 Bought " .. shop.count .. " × " .. shop.tab
+        end)
+    end)
+
     shop.minus.OnClick = function() Add(-1) end
     shop.plus.OnClick = function() Add(1) end
     -- Held down: one more at the long press, then one every tenth of a second.
@@ -229,8 +246,8 @@ function ShopScreen.Open()
     local back, backRect = Kit.Node(lower, "Back")
     Kit.Stretch(backRect)
     back:AddComponent(UI.Image).color = kBack
-    local panel = Box(lower, "Panel", kPanel, 360, 300, 680, 540)
-    shop.status = Label(Box(lower, "Status", kBack, 640, 690, 1240, 44), "商店 Shop", 20, kDim)
+    local panel = Box(lower, "Panel", kPanel, 360, 255, 680, 450)
+    shop.status = Label(Box(lower, "Status", kPanel, 360, 510, 680, 44), "商店 Shop", 20, kDim)
 
     local _, goods = Box(panel, "Goods", kBack, 340, 150, 640, 120)
     shop.goods = Label(goods.sceneObject, "", 22)

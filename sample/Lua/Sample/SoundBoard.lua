@@ -31,6 +31,7 @@ function SoundBoard.Open()
         local label = panel:Find(name .. "/Label"):GetComponent(UI.Text).text
         button.onClick:AddListener(function()
             board.status.text = "♪ " .. label
+            print("Dorva sample: the sound board played " .. label)
         end)
         board[name] = button
     end

@@ -94,6 +94,9 @@ function TutorialScreen.Open(onDone)
     local maskObject = Orrin.Object.Instantiate(template)
     maskObject.transform:SetParent(root.transform, false)
     screen.mask = maskObject:GetComponent(GuideMask)
+    -- The step's instructions are read over the darkness; taps go through them.
+    screen.status.transform.parent:SetAsLastSibling()
+    screen.pressed.transform.parent:SetAsLastSibling()
 
     local dialog = Box(root, "Skip Dialog", kField, 0, 0, 520, 220)
     Label(dialog, "Question", "跳过新手引导? Skip the tutorial?", 26, kInk, 0, 50, 480, 60)
