@@ -153,6 +153,10 @@ TEST_F(UIStateTest, ScriptsReadAndWriteTheStatesAndTheManagedSet) {
     Lua("ok, err = pcall(function() states.states = {{name = 'D', nodes = {{node = 5}}}} end)");
     EXPECT_EQ(Eval("ok"), "false");
     EXPECT_EQ(Eval("#states.states"), "5") << "a refused list changes nothing";
+    Lua("ok, err = pcall(function() states.states = {{name = 'D', uiTexts = {7}}} end)");
+    EXPECT_NE(Eval("err").find("state field 'uiTexts' element 1 has the wrong type (number)"),
+              std::string::npos)
+        << Eval("err");
 }
 
 TEST_F(UIStateTest, AHookThatReplacesTheStatesDuringASwitchDoesNotCutTheSwitchShort) {
