@@ -7,7 +7,10 @@
 -- along an arc that bulges in the middle of its viewport, and they slide along it as it scrolls.
 --
 -- The template comes through the asset catalogue, which the client starts on the installed
--- package. `Open()` builds the screen and returns a handle with its parts and `Close()`.
+-- package. `Open()` builds the screen and returns a handle with its parts and `Close()`. The
+-- screen is laid out for 1280 x 720: the grid on the left, then the list, then the feed above
+-- the curve table; nothing but the grid reaches below 84 pixels, where the tour's bar sits at
+-- the bottom right.
 local BagLists = {}
 
 local kItems = 10000
