@@ -50,7 +50,8 @@ function views.Lobby:OnOpened()
 end
 
 -- The entrance, the first time the lobby opens: the tabs drop into place, then the bag button
--- grows to its size.
+-- grows to its size. The lobby is its target, so a lobby destroyed in mid-entrance takes the
+-- rest of it away.
 function views.Lobby:Enter()
     local tabs = self.transform:Find("Tabs")
     local button = self.transform:Find("BagButton")
@@ -61,6 +62,7 @@ function views.Lobby:Enter()
         :Append(DorvaTween.AnchorPosY(tabs, y, 0.2))
         :Append(DorvaTween.Scale(button, 1, 0.15))
         :AppendCallback(function() print("Dorva sample: the lobby's entrance is done") end)
+        :SetTarget(self.gameObject)
 end
 
 function views.Bag:OnCreated()

@@ -1,7 +1,9 @@
 // The sample's bag of 10,000 items in the real client: injected touches fling its grid and
 // spring it back, snap its list, jump, pick several items and long-press a row, and every cell
 // on screen shows its own item while only about a viewport of cells exists. The pager inside
-// the feed turns on a horizontal swipe and hands a vertical one to the feed.
+// the feed turns on a horizontal swipe, wraps around, and hands a vertical one to the feed; the
+// curve table's cells lie on their arc.
+#include "host/object/World.h"
 #include "host/platform/Input.h"
 #include "support/ClientFixture.h"
 
@@ -26,8 +28,8 @@ protected:
         AddFile("Lua/Sample/BagLists.lua", SampleFile("Lua/Sample/BagLists.lua"));
         AddFile("Assets/ResourcesAB/UI/BagLists.prefab",
                 SampleFile("Assets/ResourcesAB/UI/BagLists.prefab"));
+        // The catalogue is as the client starts it: nothing initialises it again.
         SetEntry(R"(
-            Dorva.Assets.Initialize(Dorva.Assets.ResourceLocation.Local)
             BagLists = require('Sample.BagLists')
             screen = BagLists.Open()
             -- A point of a component's rectangle on the overlay canvas (screen pixels).
@@ -55,6 +57,45 @@ protected:
                 end
                 local parked = list.sceneObject.transform:Find("RecycledContainer")
                 return shown, wrong, shown + (parked and parked.childCount or 0)
+            end
+            -- The text of the page that fills the pager, or nil while none does.
+            function PageShown(pager)
+                local v = pager.transform:GetWorldCorners()
+                local middle = (v[1].x + v[3].x) / 2
+                local content = pager.content
+                for i = 0, content.childCount - 1 do
+                    local child = content:GetChild(i)
+                    local c = child:GetWorldCorners()
+                    if child.sceneObject.activeSelf and math.abs((c[1].x + c[3].x) / 2 - middle) < 1 then
+                        return child:Find("Label"):GetComponent(Orrin.UI.Text).text
+                    end
+                end
+            end
+            -- The curve table's cells whose centres lie inside its viewport, how many of them are
+            -- off the arc through its left edge's ends and the bulge A in its middle, and the
+            -- largest distance from its left edge. Screen pixels.
+            function Arc(curve)
+                local v = curve.transform:GetWorldCorners()
+                local w, h = v[3].x - v[1].x, v[3].y - v[1].y
+                local middle = (v[1].y + v[3].y) / 2
+                local content = curve.content
+                local shown, off, widest, a, r = 0, 0, -1e9, nil, nil
+                for i = 0, content.childCount - 1 do
+                    local child = content:GetChild(i)
+                    local c = child:GetWorldCorners()
+                    local x = (c[1].x + c[3].x) / 2 - v[1].x
+                    local y = (c[1].y + c[3].y) / 2 - middle
+                    if child.sceneObject.activeSelf and math.abs(y) < h / 2 then
+                        a = w - (c[3].x - c[1].x) / 2
+                        r = (4 * a * a + h * h) / (8 * a)
+                        shown = shown + 1
+                        widest = math.max(widest, x)
+                        if math.abs(math.sqrt((x - (a - r)) ^ 2 + y ^ 2) - r) > 1 then
+                            off = off + 1
+                        end
+                    end
+                end
+                return shown, off, widest, a
             end
             -- Where line n of the list starts: rows are 60 high, every seventh item 100, 4 apart.
             function LineStart(n)
@@ -176,10 +217,57 @@ TEST_F(BagListsTest, ThePagerTurnsOnASideSwipeAndPassesAnUpwardOneToItsList) {
     ExpectCellsTrue("screen.feed", 16);
 }
 
-TEST_F(BagListsTest, ClosingTakesTheScreenAway) {
+TEST_F(BagListsTest, TheLoopingPagerWrapsFromItsLastPageToItsFirstAndBack) {
+    const char* pages[] = {"每日特惠 Daily deal", "新英雄 New hero", "活动 Event", "公告 News"};
+    ASSERT_NE(Eval("screen.pager"), "nil");
+    Frames(3);
+    EXPECT_EQ(Eval("PageShown(screen.pager) or 'none'"), pages[0]);
+    Orrin::Vector2 middle = At("screen.pager");
+    for (int page : {1, 2, 3, 0, 1}) {
+        Drag(middle, middle + Orrin::Vector2(-150, 0), 4);
+        Frames(30);
+        EXPECT_EQ(EvalInt("screen.pager.scrollIndex"), page);
+        EXPECT_EQ(EvalInt("screen.page"), page) << "the snap reports the page it lands on";
+        EXPECT_EQ(Eval("PageShown(screen.pager) or 'none'"), pages[page]);
+    }
+    for (int page : {0, 3, 2}) {
+        Drag(middle, middle + Orrin::Vector2(150, 0), 4);
+        Frames(30);
+        EXPECT_EQ(EvalInt("screen.pager.scrollIndex"), page);
+        EXPECT_EQ(Eval("PageShown(screen.pager) or 'none'"), pages[page]);
+    }
+}
+
+TEST_F(BagListsTest, TheCurveTablesCellsLieOnTheirArcAsItScrolls) {
+    EXPECT_EQ(EvalInt("screen.curve.dataCount"), 40);
+    Lua("shown, off, widest, bulge = Arc(screen.curve)");
+    EXPECT_GE(EvalInt("shown"), 4);
+    EXPECT_EQ(EvalInt("off"), 0);
+    EXPECT_NEAR(Number("widest"), Number("bulge"), 25.0) << "a cell near the middle bulges most";
+    ExpectCellsTrue("screen.curve", 12);
+
+    Drag(At("screen.curve", 0.5f, 0.3f), At("screen.curve", 0.5f, 0.7f), 4);
+    Frames(60);
+    EXPECT_GT(Number("screen.curve.scrollPosition"), 50.0);
+    Lua("shown, off, widest, bulge = Arc(screen.curve)");
+    EXPECT_GE(EvalInt("shown"), 4);
+    EXPECT_EQ(EvalInt("off"), 0) << "the cells slid along the arc";
+    ExpectCellsTrue("screen.curve", 12);
+}
+
+TEST_F(BagListsTest, ClosingTakesTheScreenAwayAndItOpensAgainAsNew) {
     Lua("screen.Close(); screen.Close()");
-    Frames(1);
+    Frames(2);
     EXPECT_EQ(Eval("Orrin.SceneObject.Find('BagLists(Clone)')"), "nil");
+    const std::size_t closed = Orrin::World::Current().objectCount();
+
+    Lua("screen = BagLists.Open()");
+    Frames(2);
+    ExpectCellsTrue("screen.grid", 40);
+    ExpectCellsTrue("screen.curve", 12);
+    Lua("screen.Close()");
+    Frames(2);
+    EXPECT_EQ(Orrin::World::Current().objectCount(), closed) << "nothing is left behind";
 }
 
 }  // namespace

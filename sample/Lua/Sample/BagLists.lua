@@ -4,10 +4,14 @@
 -- horizontal swipes and hands vertical ones to its list. Only about a viewport of cells exists
 -- for each list: cells are reused as they scroll, and each shows the payload it was given.
 -- A long press on a row names it in the status line and calls the handle's `onLongPress(item)`
--- when one is set.
+-- when one is set. A curve table of stages bends its cells along an arc that bulges in the
+-- middle of its viewport, and they slide along it as it scrolls.
 --
--- The asset catalogue must be initialised first (the sample's views do it). `Open()` builds the
--- screen and returns a handle with its parts and `Close()`.
+-- The template comes through the asset catalogue, which the client starts on the installed
+-- package. `Open()` builds the screen and returns a handle with its parts and `Close()`. The
+-- screen is laid out for 1280 x 720: the grid on the left, then the list, then the feed above
+-- the curve table; nothing but the grid reaches below 84 pixels, where the tour's bar sits at
+-- the bottom right.
 local BagLists = {}
 
 local kItems = 10000
@@ -45,6 +49,7 @@ function BagLists.Open()
     screen.grid = at:Find("Grid"):GetComponent(Dorva.UITableView)
     screen.list = at:Find("List"):GetComponent(Dorva.UITableView)
     screen.feed = at:Find("Feed"):GetComponent(Dorva.UITableView)
+    screen.curve = at:Find("Curve"):GetComponent(Dorva.UICurveTableView)
     screen.items = {}
     screen.shown = 0
 
@@ -106,6 +111,11 @@ function BagLists.Open()
             end
         end
     end
+
+    for i = 1, 40 do
+        screen.curve:AddData({id = i, name = "关卡 Stage"}, "stage")
+    end
+    screen.curve.onCellInit = Show
 
     function screen.Close()
         if screen.root then

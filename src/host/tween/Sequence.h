@@ -27,7 +27,9 @@ public:
 
     std::size_t memberCount() const { return m_items.size(); }
     /// A member's loops or delay changed: until the sequence first moves, its length grows to
-    /// hold the member's new length; the other members keep their places.
+    /// hold the member's new length. It never shrinks: a member made shorter again leaves the
+    /// sequence idling at its end before it completes. The other members keep their places, so
+    /// a member that grows overlaps the ones placed after it.
     void MemberResized(Tween* member);
 
 protected:

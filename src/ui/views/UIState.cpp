@@ -82,7 +82,10 @@ void UIState::SetState(const std::string& name) {
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (states[i].name == name) {
             index = static_cast<int>(i);
-            Apply(states[i]);
+            // By copy: a record's write runs enable and disable hooks, which may replace
+            // `states` while the state is being walked.
+            State applied = states[i];
+            Apply(applied);
             return;
         }
     }

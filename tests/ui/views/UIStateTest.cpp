@@ -1,14 +1,32 @@
 // Named visual states of a subtree, switched by scripts and by a tab button.
 #include "ViewsFixture.h"
 
+#include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
+#include "host/object/ScriptComponent.h"
+#include "host/render/Texture.h"
 #include "host/ui/BaseMeshEffect.h"
 #include "host/ui/RawImage.h"
 #include "ui/views/UIState.h"
 #include "ui/views/UITabButton.h"
 
+#include <functional>
+
 namespace Dorva::Testing {
 namespace {
+
+/// Runs `onEnable` whenever its object comes on.
+class EnableHook : public Orrin::ScriptComponent {
+    ORRIN_OBJECT(EnableHook, Orrin::ScriptComponent)
+public:
+    std::function<void()> onEnable;
+    void OnEnable() override {
+        if (onEnable) {
+            onEnable();
+        }
+    }
+};
+ORRIN_DEFINE_TYPE(EnableHook, "Tests.EnableHook")
 
 // X is red in A and blue in B; Y shows in A only; X's outline is off in B, green.
 const char* kStates = R"({"name": "States", "layer": 5, "components": [
@@ -135,6 +153,43 @@ TEST_F(UIStateTest, ScriptsReadAndWriteTheStatesAndTheManagedSet) {
     Lua("ok, err = pcall(function() states.states = {{name = 'D', nodes = {{node = 5}}}} end)");
     EXPECT_EQ(Eval("ok"), "false");
     EXPECT_EQ(Eval("#states.states"), "5") << "a refused list changes nothing";
+    Lua("ok, err = pcall(function() states.states = {{name = 'D', uiTexts = {7}}} end)");
+    EXPECT_NE(Eval("err").find("state field 'uiTexts' element 1 has the wrong type (number)"),
+              std::string::npos)
+        << Eval("err");
+}
+
+TEST_F(UIStateTest, AHookThatReplacesTheStatesDuringASwitchDoesNotCutTheSwitchShort) {
+    // B hides Y; switching to A turns Y on first (nodes come first), and Y's hook then swaps
+    // the whole list while A's raw image record is still to be written.
+    auto* hook = &y->AddComponent<EnableHook>();
+    hook->onEnable = [this] { Lua("states.states = {{name = 'Z'}}"); };
+    Lua("states:SetState('A')");
+    EXPECT_TRUE(y->activeSelf());
+    EXPECT_FLOAT_EQ(x->color().r, 1.0f) << "the rest of A is written";
+    EXPECT_EQ(Eval("#states.states .. states.states[1].name"), "1Z");
+    hook->onEnable = nullptr;
+}
+
+TEST_F(UIStateTest, NoneAndGoneSurviveAListReadAndWrittenBack) {
+    // The authored records give X no texture; X shows one now. A list read and written back
+    // must still clear it when its state is applied.
+    Lua("states.sceneObject.transform:Find('X'):GetComponent(Orrin.UI.RawImage).texture = "
+        "Orrin.Texture2D(2, 2)");
+    ASSERT_NE(x->texture(), nullptr);
+    EXPECT_EQ(Eval("tostring(states.states[1].uiRawImages[1].texture)"), "false");
+    Lua("states.states = states.states; states.defaults = states.defaults");
+    Lua("states:SetState('A')");
+    EXPECT_EQ(x->texture(), nullptr);
+
+    // Y's node goes; the lists that still name it are read and written back unchanged.
+    Lua("Orrin.Object.DestroyImmediate(states:GetNode('Y').sceneObject)");
+    EXPECT_EQ(Eval("tostring(states.defaults[1].node) .. tostring(states.states[1].nodes[1].node)"),
+              "falsefalse");
+    Lua("states.defaults = states.defaults; states.states = states.states");
+    EXPECT_EQ(Eval("#states.defaults .. #states.states[1].nodes"), "31");
+    Lua("states:SetState('B'); states:SetState('A')");
+    EXPECT_FLOAT_EQ(x->color().r, 1.0f);
 }
 
 }  // namespace

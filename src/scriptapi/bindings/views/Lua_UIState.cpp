@@ -78,13 +78,27 @@ void PushList(lua_State* L, const char* key, const std::vector<E>& list) {
     lua_setfield(L, -2, key);
 }
 
+/// A wrong element is named by its list's key, since the list is no argument of its own.
 template <class E>
 void ReadList(lua_State* L, int at, const char* key, std::vector<E>& list) {
     lua_getfield(L, at, key);
     if (!Convert<std::vector<E>>::Matches(L, -1)) {
         luaL_error(L, "state field '%s' must be a list", key);
     }
-    list = Convert<std::vector<E>>::Check(L, -1);
+    int items = lua_absindex(L, -1);
+    list.clear();
+    for (lua_Integer k = 1; lua_istable(L, items); ++k) {
+        if (lua_rawgeti(L, items, k) == LUA_TNIL) {
+            lua_pop(L, 1);
+            break;
+        }
+        if (!Convert<E>::Matches(L, -1)) {
+            luaL_error(L, "state field '%s' element %d has the wrong type (%s)", key,
+                       static_cast<int>(k), luaL_typename(L, -1));
+        }
+        list.push_back(Convert<E>::Check(L, -1));
+        lua_pop(L, 1);
+    }
     lua_pop(L, 1);
 }
 }  // namespace

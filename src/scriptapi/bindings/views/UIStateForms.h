@@ -7,6 +7,10 @@
 // writing the list back. Reading a table sets the component first, which captures its values as
 // the record's property does, and then the values the table gives; keys it leaves out keep
 // what the capture (or the record's construction) gave.
+//
+// "None" travels as `false`, both for a component (never set, or destroyed since) and for a
+// sprite, texture or font, so that a list read and written back keeps it: nil would read as a
+// key left out, and the capture would put the component's current value in its place.
 #include "host/object/RectTransform.h"
 #include "host/render/Sprite.h"
 #include "host/render/Texture.h"
@@ -20,11 +24,17 @@
 #include "ui/widgets/controls/UIGradient.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace Lua {
 namespace StateForms {
 
 using namespace UIStateRecords;
+
+template <class M>
+struct IsAsset : std::false_type {};
+template <class T>
+struct IsAsset<Orrin::Shared<T>> : std::true_type {};
 
 /// Calls `v.Component(key, getter, setter)` once, then `v(key, member)` for each value field.
 template <class V>
@@ -97,12 +107,22 @@ struct Pusher {
     const R& record;
     template <class G, class S>
     void Component(const char* key, G getter, S) {
-        auto* component = (record.*getter)();
-        Convert<decltype(component)>::Push(L, component);
+        if (auto* component = (record.*getter)()) {
+            Convert<decltype(component)>::Push(L, component);
+        } else {
+            lua_pushboolean(L, 0);
+        }
         lua_setfield(L, -2, key);
     }
     template <class M, class B>
     void operator()(const char* key, M B::*member) {
+        if constexpr (IsAsset<M>::value) {
+            if (!(record.*member)) {
+                lua_pushboolean(L, 0);
+                lua_setfield(L, -2, key);
+                return;
+            }
+        }
         Convert<M>::Push(L, record.*member);
         lua_setfield(L, -2, key);
     }
@@ -117,20 +137,26 @@ struct Reader {
     template <class G, class S>
     void Component(const char* key, G getter, S setter) {
         using C = std::remove_pointer_t<decltype((record.*getter)())>;
-        (record.*setter)(Read<C*>(key));
+        lua_getfield(L, at, key);
+        (record.*setter)(IsNone() ? nullptr : Take<C*>(key));
     }
     template <class M, class B>
     void operator()(const char* key, M B::*member) {
-        if (lua_getfield(L, at, key) != LUA_TNIL) {
-            record.*member = Take<M>(key);
-        } else {
+        if (lua_getfield(L, at, key) == LUA_TNIL) {
             lua_pop(L, 1);
+        } else if (IsAsset<M>::value && IsNone()) {
+            record.*member = M{};
+        } else {
+            record.*member = Take<M>(key);
         }
     }
-    template <class M>
-    M Read(const char* key) {
-        lua_getfield(L, at, key);
-        return Take<M>(key);
+    /// Whether the value at the top is `false`, which stands for none; pops it if so.
+    bool IsNone() {
+        if (lua_isboolean(L, -1) && !lua_toboolean(L, -1)) {
+            lua_pop(L, 1);
+            return true;
+        }
+        return false;
     }
     /// The value at the top, popped.
     template <class M>

@@ -128,10 +128,10 @@ UIScroller::Box UIScroller::ContentBox() const {
     if (c == nullptr || view == nullptr) {
         return {};
     }
-    auto corners = c->GetWorldCorners();
+    m_Corners = c->GetWorldCorners();
     Box box;
     for (int i = 0; i < 4; ++i) {
-        Vector2 p = Orrin::RectTransformUtility::WorldToLocalInRectangle(*view, corners[i]);
+        Vector2 p = Orrin::RectTransformUtility::WorldToLocalInRectangle(*view, m_Corners[i]);
         box.min = i == 0 ? p : Vector2{std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
         box.max = i == 0 ? p : Vector2{std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
     }

@@ -151,6 +151,8 @@ private:
     Box m_PrevContentBounds;
     Box m_PrevViewBounds;
     bool m_HasRebuiltLayout = false;
+    /// The content's world corners while its box is measured.
+    mutable std::array<Orrin::Vector3, 4> m_Corners{};
 };
 
 }  // namespace Dorva

@@ -371,7 +371,9 @@ void UITableView::PerformJump() {
         m_SnapReported = false;
         TweenTo(end, m_JumpToInterval, line, true);
     } else {
+        // A snap still under way would carry the list back to where it was: it stops here.
         // An immediate jump reports nothing, also not when the movement it made settles.
+        KillTweens(false);
         setScrollPosition(end);
         m_SnapReported = true;
     }

@@ -122,19 +122,26 @@ TEST_F(ListsScriptTest, AScriptFillsTheCellsAndHearsTapsAndSelections) {
     EXPECT_EQ(Eval("list:GetDataAt(5)"), "nil");
 }
 
-TEST_F(ListsScriptTest, ItemsAFrameCallbackAddsHaveTheirCellsThatFrameFromOneRebuild) {
+TEST_F(ListsScriptTest, ItemsFrameCallbacksAddHaveTheirCellsThatFrameFromOneRebuild) {
+    // A rebuild recycles every cell on screen and fills the visible ones again, first to last.
+    // The list does not move, so each rebuild fills item 0's cell exactly once.
     Lua(R"(
-        filled, added = 0, false
-        list.onCellInit = function() filled = filled + 1 end
-        Dorva.Scheduler.Update(function()
-            if not added then
-                added = true
-                for i = 1, 1000 do list:AddData(i) end
-            end
-        end)
+        rebuilds, filled = 0, 0
+        list.onCellInit = function(_, cell)
+            filled = filled + 1
+            if cell.dataIndex == 0 then rebuilds = rebuilds + 1 end
+        end
+        for batch = 0, 1 do
+            Dorva.Scheduler.Update(function()
+                for i = 1, 500 do list:AddData(batch * 500 + i) end
+            end, 1)
+        end
     )");
     Frames(1);
-    ASSERT_EQ(Eval("added"), "true");
-    EXPECT_EQ(EvalInt("filled"), 4) << "one rebuild fills each of the four rows once";
+    EXPECT_EQ(EvalInt("list.dataCount"), 1000);
+    EXPECT_EQ(EvalInt("rebuilds"), 1) << "two callbacks' 1,000 items, one rebuild";
+    EXPECT_EQ(EvalInt("filled"), 4);
     EXPECT_EQ(table->activeCells().size(), 4u);
+    Frames(3);
+    EXPECT_EQ(EvalInt("rebuilds"), 1) << "and none in the frames after";
 }

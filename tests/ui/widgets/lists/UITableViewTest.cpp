@@ -234,6 +234,12 @@ TEST_F(UITableViewTest, SnapsClampToTheLastLineAndJumpsWithoutLinesGoToTheStart)
     Frames(12);
     EXPECT_NEAR(t.scrollPosition(), 130.0f, 0.01f);
     EXPECT_EQ(snapped, std::vector<int>{2}) << "reported once";
+    // An immediate jump while a snap runs is not undone by the snap.
+    t.setScrollPosition(60);  // snaps back to line 1 at 50
+    Frames(2);
+    t.JumpTo(2);
+    Frames(12);
+    EXPECT_NEAR(t.scrollPosition(), 130.0f, 0.01f);
 
     // A last line longer than twice the viewport: past its middle the snap stays on it.
     UITableView& tall = Make();
