@@ -147,4 +147,12 @@ TEST_F(SoundBoardTest, AnUpdatedBankIsFoundUnderItsUpdatedName) {
     EXPECT_NEAR(HeardFrames(TapAndListen({520, 370})), 0.09 * 44100, 500);
 }
 
+TEST_F(SoundBoardTest, ACorruptUpdatedIndexIsLoggedAndNamesNoSound) {
+    InstallUpdate({{Dorva::SoundMgr::IndexPath, R"({"m_bankList": [{"m_bankName": )"}}, "4");
+    ExpectLogged("Audio/SoundBanksInfo.asset");
+    OpenBoard();
+    ExpectLogged("没有找到事件Button_click对应的bnk");
+    EXPECT_EQ(HeardFrames(TapAndListen({520, 370})), 0);
+}
+
 }  // namespace
