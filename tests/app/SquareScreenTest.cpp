@@ -8,6 +8,7 @@
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/particles/ParticleSystem.h"
+#include "host/physics/BoxCollider.h"
 #include "host/platform/Input.h"
 #include "host/render/Camera.h"
 #include "host/render/ScreenCapture.h"
@@ -49,13 +50,15 @@ protected:
         for (const char* file :
              {"Lua/Sample/SquareScreen.lua", "Assets/ResourcesAB/World/Square.prefab",
               "Assets/ResourcesAB/Effect/Skill.prefab", "Assets/ResourcesAB/Effect/Aura.prefab",
-              "Assets/ResourcesAB/Effect/Hit.prefab", "SoundBanks/World.json",
+              "Assets/ResourcesAB/Effect/Hit.prefab", "Assets/ResourcesAB/World/Imp.prefab",
+              "Assets/ResourcesAB/Prefab/Camera/Projector.prefab", "SoundBanks/World.json",
               "SoundBanks/burst.wav"}) {
             AddFile(file, SampleFile(file));
         }
         // The sample's layers, without its Java side.
         AddFile("game.json", R"({"layers": {"8": "Characters", "9": "Ground", "10": "Player",
-                                            "11": "Enemy", "12": "NPC", "13": "Decoration"}})");
+                                            "11": "Enemy", "12": "NPC", "13": "Decoration",
+                                            "14": "MajorPlayer", "15": "Shadow"}})");
         Dorva::PlayOptions options;
         options.width = kWidth;
         options.height = kHeight;
@@ -201,6 +204,10 @@ TEST_F(SquareScreenTest, ASkillBurstsShakesSoundsFromItsPlaceAndEndsOnTime) {
     Frames(2);
     EXPECT_EQ(SceneObject::Find("Main Camera"), nullptr);
     EXPECT_EQ(SceneObject::Find("World Canvas"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Projector"), nullptr) << "the hero's shadow went too";
+    // The effect settings are as a fresh manager has them, for the screens after this one.
+    EXPECT_EQ(EvalInt("EffectMgr.GetInstance().m_curMaxNumbers"), 400);
+    EXPECT_EQ(Dorva::EffectMgr::GetInstance().hurtMgr()->m_lifeTime, 0.0f);
     EXPECT_EQ(Eval("lobby.activeSelf and lobbyInput.activeSelf"), "true")
         << "what the screen displaced is back";
 }
@@ -244,6 +251,10 @@ TEST_F(SquareScreenTest, AMinuteOfHitsOnFallingImpsKeepsTheCapsAndTheObjectCount
         counts.push_back(ObjectCount());
     }
     EXPECT_GE(EvalInt("screen.fallen"), 29);
+    for (const char* imp : {"Imp1", "Imp2", "Imp3"}) {
+        EXPECT_NE(SceneObject::Find(imp)->GetComponent<BoxCollider>(), nullptr)
+            << imp << " came back with a collider, so that taps still find it";
+    }
     EXPECT_LE(mostPlayer, 10);
     EXPECT_LE(mostTotal, 20);
     EXPECT_GT(lateHits, 0) << "hits still show after a minute of fallen imps";
@@ -266,6 +277,23 @@ TEST_F(SquareScreenTest, ThePictureShowsTheSquareWithTheBloomOn) {
     EXPECT_LT(button.g, 0.45f);
     Color ground = shot->GetPixel(kWidth / 2, kHeight / 4);
     EXPECT_GT(ground.r, 0.2f);
+
+    // The hero's shadow: with it switched off, a patch of the ground is lighter and nothing is
+    // darker.
+    Lua("screen.help:SetProjectorShadow(false)");
+    Frames(2);
+    Shared<Texture2D> bare = ScreenCapture::CaptureScreenshotAsTexture();
+    int shaded = 0;
+    int darker = 0;
+    for (int y = 0; y < kHeight; y += 4) {
+        for (int x = 0; x < kWidth; x += 4) {
+            float drop = bare->GetPixel(x, y).r - shot->GetPixel(x, y).r;
+            shaded += drop > 0.08f ? 1 : 0;
+            darker += drop < -0.08f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shaded, 40) << "the shadow darkens the ground by the hero";
+    EXPECT_LT(darker, shaded / 10);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 -- In a battle (`StartBattle`) the hero strikes every imp five times a second and an imp falls
 -- every two seconds, another taking its place; the hit effects are pooled per imp and capped.
 --
+-- The hero's body casts a shadow on the ground: the game's layers "MajorPlayer" and "Shadow"
+-- (14 and 15 in game.json) are the shadow's casters and its receivers.
+--
 -- The skill's sound is "Play_Skill" of the game's "World" bank; the screen starts the sound
 -- manager when the game has not.
 local UI = Orrin.UI
@@ -20,6 +23,11 @@ local SquareScreen = {}
 local kPlayerOrder = 0
 local kMonsterOrder = 9
 local kBudget = 90
+-- What a fresh effect manager starts with, given back when the screen closes.
+local kHitDefaults = {playerPoolNumber = 10, totalPoolNumber = 20, checkTime = 0, lifeTime = 0}
+
+local kMajorPlayerLayer = 14
+local kShadowLayer = 15
 
 local kFigures = {
     {name = "Hero", label = "英雄 Hero", size = {0.8, 1.8, 0.8}, color = {0.3, 0.6, 1}},
@@ -118,9 +126,13 @@ function SquareScreen.Open()
             Lit(figure.color[1], figure.color[2], figure.color[3]))
         body.transform:SetLocalPosition(0, size[2] / 2, 0)
         screen.figures[figure.name] = owner
+        if figure.name == "Hero" then
+            body.layer = kMajorPlayerLayer
+        end
     end
     screen.hero = screen.figures.Hero
     local ground = Block("Ground", square.transform, {30, 0.2, 30}, Lit(0.45, 0.42, 0.38))
+    ground.layer = kShadowLayer
     ground.transform.position = Orrin.Vector3(0, -0.1, 0)
     local sun = Orrin.SceneObject("Sun")
     sun.transform:SetParent(square.transform, false)
@@ -146,6 +158,9 @@ function SquareScreen.Open()
     help:InputZoomValue(7, 4)
     help:SetFollowFlag(true)
     help:SetShow(false, false, true, true, false)
+    -- The hero's shadow, cast along the sun.
+    help:InitProjectorShadow()
+    help:SetLightObj(sun)
 
     -- Name bars that follow their figures.
     local bars = Part("Bars", canvas)
@@ -188,6 +203,7 @@ function SquareScreen.Open()
     end
 
     -- The effect budget, filled by the imps' auras.
+    screen.budgetBefore = EffectMgr.GetInstance().m_curMaxNumbers
     EffectMgr.GetInstance():SetEffectMaxNumber(kBudget)
     for i = 1, 3 do
         local aura = ResMgr.InstantiatePrefab("Effect/Aura")
@@ -245,7 +261,10 @@ function SquareScreen.Open()
         local place = old.transform.position
         local layer = old.layer
         Orrin.Object.Destroy(old)
-        local imp = Orrin.SceneObject(name)
+        -- A new imp from its own template, collider included, so that taps and the joystick's
+        -- picks find it as they found the first.
+        local imp = ResMgr.InstantiatePrefab("World/Imp")
+        imp.name = name
         imp.layer = layer
         imp.transform:SetParent(square.transform, false)
         imp.transform.position = place
@@ -281,7 +300,13 @@ function SquareScreen.Open()
             Orrin.Object.Destroy(screen.skill)
         end
         Orrin.Object.Destroy(canvas)
+        local shadow = help:GetProjectorShadow()
+        if shadow then
+            Orrin.Object.Destroy(shadow.sceneObject)
+        end
         Orrin.Object.Destroy(square)
+        EffectMgr.GetInstance():SetEffectMaxNumber(screen.budgetBefore)
+        EffectMgr.SetHurtEffectConfig(kHitDefaults)
         for _, object in ipairs(screen.displaced) do
             object:SetActive(true)
         end

@@ -9,6 +9,10 @@ eye.transform.position = Orrin.Vector3(0, 0, 0)
 local camera = eye:AddComponent(Orrin.Camera)
 camera.backgroundColor = Orrin.Color(0.16, 0.16, 0.24, 1)
 
+-- Sound first, so that the buttons that name a click sound are heard on every screen.
+SoundMgr.Startup()
+SoundMgr.InitBanks(false)
+
 -- The SDK's account road, against the desktop stand-ins of the Java side; the log-in screen
 -- takes the first step.
 require("SdkTour")

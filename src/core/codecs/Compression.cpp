@@ -10,6 +10,7 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 namespace Dorva {
 
@@ -45,11 +46,11 @@ Span Range(Span buffer, int index, int length) {
 
 // The length of a whole array as the ranged calls take it; an array they cannot address is
 // refused rather than cut short.
-int WholeLength(Span buffer) {
+int WholeLength(Span buffer, std::string_view doing) {
     if (buffer.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         Orrin::Throw(Orrin::ErrorKind::Overflow,
-                     fmt::format("an array of {} bytes is too large to compress in one call",
-                                 buffer.size()));
+                     fmt::format("an array of {} bytes is too large to {} in one call",
+                                 buffer.size(), doing));
     }
     return static_cast<int>(buffer.size());
 }
@@ -235,7 +236,7 @@ Bytes Compression::Compress(Span buffer, Algorithm algorithm) {
     if (!Known(algorithm)) {
         return Bytes(buffer.begin(), buffer.end());
     }
-    return Compress(buffer, 0, WholeLength(buffer), algorithm);
+    return Compress(buffer, 0, WholeLength(buffer, "compress"), algorithm);
 }
 
 Bytes Compression::Compress(Span buffer, int index, int length, Algorithm algorithm) {
@@ -257,7 +258,7 @@ Bytes Compression::Uncompress(Span buffer, Algorithm algorithm) {
     if (!Known(algorithm)) {
         return Bytes(buffer.begin(), buffer.end());
     }
-    return Uncompress(buffer, 0, WholeLength(buffer), algorithm);
+    return Uncompress(buffer, 0, WholeLength(buffer, "uncompress"), algorithm);
 }
 
 Bytes Compression::Uncompress(Span buffer, int index, int length, Algorithm algorithm) {

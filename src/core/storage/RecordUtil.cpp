@@ -130,7 +130,10 @@ void RecordUtil::Save() {
         std::error_code error;
         fs::path file = FileOf(key);
         if (fs::remove(file, error); error) {
+            // The file still holds the value: remove it again at the next save, or it comes
+            // back at the next start.
             Orrin::Log::Error(file.string() + ": " + error.message());
+            state.deleteDirty.Add(key);
         }
     }
     for (const std::string& key : state.recordDirty.Take()) {

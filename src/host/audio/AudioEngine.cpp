@@ -66,6 +66,7 @@ void AudioEngine::Term() {
     UnloadAllBanks();
     m_state->failed.clear();
     m_state->basePaths.clear();
+    m_state->locator = nullptr;
     m_state->objects.clear();
     m_state->states.clear();
     m_state->parameters.clear();
@@ -98,6 +99,10 @@ AudioResult AudioEngine::AddBasePath(std::string path) {
 
 const std::vector<std::string>& AudioEngine::basePaths() const {
     return m_state->basePaths;
+}
+
+void AudioEngine::SetFileLocator(FileLocator locator) {
+    m_state->locator = std::move(locator);
 }
 
 AudioObjectId AudioEngine::ObjectId(const SceneObject& object) {

@@ -8,7 +8,8 @@
 // for a file, a name or a state it is given: failures are result codes, 0 ids and log lines.
 //
 // Banks are searched by name in the added base paths, in the order they were added, then in the
-// settings' base path; "Combat" and "Combat.bnk" name the same bank. A bank already loaded
+// settings' base path, after the file locator when one is set; "Combat" and "Combat.bnk" name
+// the same bank. A bank already loaded
 // answers `BankAlreadyLoaded` without touching the disk, and a bank that failed to load is not
 // looked for again until `ResetBankBookkeeping`.
 //
@@ -21,6 +22,7 @@
 #include "host/audio/ListenerPose.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +61,11 @@ public:
     /// is kept, since downloads may create it. A folder already listed keeps its place.
     AudioResult AddBasePath(std::string path);
     const std::vector<std::string>& basePaths() const;
+    /// Given the file name of a bank or a streamed sound ("Combat.bnk", "Theme.wem"), the path
+    /// of the file to open, or empty to search the base paths as usual. Lets a game whose
+    /// downloads lie under other names than the packaged files find them. Kept until `Term`.
+    using FileLocator = std::function<std::string(std::string_view fileName)>;
+    void SetFileLocator(FileLocator locator);
     /// The settings' base path, where the packaged banks are.
     const std::string& platformBasePath() const { return m_settings.basePath; }
     /// Loads into the default pool (pool id -1; other pools do not exist). `bankId` is the

@@ -88,7 +88,15 @@ AudioResult AudioEngine::LoadBank(std::string_view name, std::uint32_t& bankId,
         folders.push_back(m_settings.basePath);
     }
     std::filesystem::path found;
-    for (const std::string& folder : folders) {
+    if (m_state->locator) {
+        std::error_code error;
+        if (std::string located = m_state->locator(fileName);
+            !located.empty() && std::filesystem::is_regular_file(located, error)) {
+            found = located;
+        }
+    }
+    for (std::size_t i = 0; i < folders.size() && found.empty(); ++i) {
+        const std::string& folder = folders[i];
         std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error)) {

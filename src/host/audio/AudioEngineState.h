@@ -82,6 +82,7 @@ struct VoiceState {
 
 struct AudioEngine::State {
     std::vector<std::string> basePaths;
+    FileLocator locator;
     TextMap<std::shared_ptr<LoadedBank>> banks;
     TextMap<AudioResult> failed;  // bank name -> why it did not load
     struct EventRef {

@@ -155,8 +155,11 @@ PlayingId AudioEngine::PostEvent(std::string_view eventName, SceneObject* object
             for (const auto& other : m_state->voices) {
                 used += other->stream ? other->stream->charge : 0;
             }
-            std::filesystem::path path =
-                std::filesystem::path(ref.bank->folder) / (entry.name + ".wem");
+            std::string fileName = entry.name + ".wem";
+            std::string located = m_state->locator ? m_state->locator(fileName) : std::string();
+            std::filesystem::path path = located.empty()
+                                             ? std::filesystem::path(ref.bank->folder) / fileName
+                                             : std::filesystem::path(located);
             auto stream = std::make_unique<StreamState>();
             try {
                 stream->file = std::make_unique<AudioFileStream>(path.string());

@@ -31,10 +31,12 @@ void main() {
 end
 )";
 
-// One directional light and an ambient term, from globals that lights publish.
+// One directional light and an ambient term, from globals that lights publish. Lit figures
+// are what a projector shadow's camera draws, so it carries the casters' replacement tag.
 constexpr std::string_view kLit = R"(shader Orrin/Lit
 queue Geometry
 tag RenderType Opaque
+tag RS Caster
 property _MainTex texture white
 property _Color color 1 1 1 1
 pass Forward

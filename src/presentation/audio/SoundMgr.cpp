@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "core/assets/Assets.h"
+#include "core/assets/StoredFiles.h"
 #include "core/framework/DorvaHelper.h"
 #include "host/audio/AudioEngine.h"
 #include "host/audio/AudioEngineListener.h"
@@ -59,12 +60,12 @@ bool Listed(const std::vector<std::string>& list, std::string_view name) {
 
 // The index as the catalogue stores it: the packaged copy, or the one a download replaced.
 std::shared_ptr<const SoundBanksInfoAsset> ReadCataloguedIndex(const std::string& path) {
-    std::optional<Bytes> bytes = Assets::LoadBytes(path);
-    if (!bytes) {
-        return nullptr;
-    }
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     try {
+        std::optional<Bytes> bytes = Assets::LoadBytes(path);
+        if (!bytes) {
+            return nullptr;
+        }
+        std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         return std::make_shared<SoundBanksInfoAsset>(SoundBanksInfoAsset::FromJson(text, path));
     } catch (const Orrin::Error& error) {
         Orrin::Log::Error(error.what());
@@ -75,6 +76,15 @@ std::shared_ptr<const SoundBanksInfoAsset> ReadCataloguedIndex(const std::string
 std::shared_ptr<const SoundBanksInfoAsset> LoadIndex() {
     const SoundMgr::IndexSource& source = State().indexSource;
     return source ? source(SoundMgr::IndexPath) : ReadCataloguedIndex(SoundMgr::IndexPath);
+}
+
+// The catalogue's copy of a bank or streamed sound: an update delivers its files under
+// versioned names ("UI,13.bnk"), which the base paths would never find, and its index names
+// what those files hold.
+std::string CataloguedSoundFile(std::string_view fileName) {
+    std::string name = SoundMgr::AudioPathPrefix() + "/" + std::string(fileName);
+    const StoredFile* entry = Assets::storedFiles().Find(name);
+    return entry ? StoredFiles::PathOf(name, *entry).string() : std::string();
 }
 
 Orrin::SceneObject& KeptObject(const char* name) {
@@ -112,6 +122,7 @@ void SoundMgr::Startup() {
         return;
     }
     InitGlobal();
+    Engine().SetFileLocator(CataloguedSoundFile);
     std::string streaming = Orrin::Application::streamingAssetsPath();
     Orrin::Log::Info(kRule);
     Orrin::Log::Info(streaming);

@@ -8,6 +8,10 @@
 // All state belongs to the running host. Until `Startup` (and after `Shutdown`) every operation
 // that reaches the engine returns 0 or does nothing. Nothing here throws for a name, an id or a
 // missing object; failures are 0 ids and log lines. Main thread only.
+//
+// Banks and streamed sounds are the asset catalogue's files first, so that an update's banks
+// are found with the index it delivered; a file the catalogue does not list is looked for in
+// the base paths.
 #include "presentation/audio/SoundBanksInfoAsset.h"
 
 #include <cstdint>

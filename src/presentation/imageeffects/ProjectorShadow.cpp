@@ -1,5 +1,6 @@
 #include "presentation/imageeffects/ProjectorShadow.h"
 
+#include "base/Error.h"
 #include "host/object/Fields.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
@@ -61,10 +62,22 @@ void ProjectorShadow::Awake() {
     SetCamera(sceneObject().GetComponent<Orrin::Camera>(), _ShadowRT.TryGet(), true);
 }
 
+namespace {
+
+// Truncation is defined only for what an int holds; a side beyond that is refused here, and
+// the host refuses the sides it cannot make (0, negative, too large).
+int Side(float pixels) {
+    if (!(pixels >= -2147483648.0f && pixels < 2147483648.0f)) {
+        Orrin::ThrowArgumentRange("_ShadowMapSize",
+                                  fmt::format("{} pixels is no side of a shadow texture", pixels));
+    }
+    return static_cast<int>(pixels);
+}
+
+}  // namespace
+
 void ProjectorShadow::_CreateShadowRT() {
-    // Sizes the host cannot make (0, negative, huge) throw here, naming the texture.
-    _ShadowRT = Orrin::RenderTexture::Create(static_cast<int>(_ShadowMapSize.x),
-                                             static_cast<int>(_ShadowMapSize.y), 0,
+    _ShadowRT = Orrin::RenderTexture::Create(Side(_ShadowMapSize.x), Side(_ShadowMapSize.y), 0,
                                              Orrin::RenderTextureFormat::R8);
     _ShadowRT->setName("ShadowRT");
     _ShadowRT->setAntiAliasing(static_cast<int>(_ShadowMapAntiAliasing));

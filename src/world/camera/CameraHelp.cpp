@@ -488,6 +488,9 @@ void CameraHelp::InitProjectorShadow() {
     shadow->SetFollowTarget(follow);
     Transform& eye = mCamera ? mCamera->transform() : transform();
     follow->transform().setPosition(eye.position() + eye.forward() * 20);
+    // Carried by the camera from there on, so that the shadow keeps to what the camera sees
+    // wherever the player walks.
+    follow->transform().SetParent(&eye, true);
     auto bit = [](int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); };
     shadow->SetCasterShadowLayer(
         static_cast<int>(bit(Orrin::LayerMask::NameToLayer("MajorPlayer"))));

@@ -113,7 +113,8 @@ public:
     // The projector shadow that follows the camera's view; every operation but the first does
     // nothing before `InitProjectorShadow` succeeded.
     /// Makes the shadow from the template "Prefab/Camera/Projector": it draws only the layer
-    /// "MajorPlayer" and falls only on the layer "Shadow". Each call makes another.
+    /// "MajorPlayer" and falls only on the layer "Shadow". It follows an object that the camera
+    /// carries twenty units ahead of it. Each call makes another.
     void InitProjectorShadow();
     ProjectorShadow* GetProjectorShadow() const;
     void SetProjectorShadow(bool active);

@@ -49,13 +49,13 @@ void ShakeCamera::AddShakeCurve(std::shared_ptr<Orrin::AnimationCurve> shakeCurv
     if (m_isShakeState && m_curData && orderType < m_curData->m_orderType) {
         return;
     }
-    // Checked once the shake would really start: a refused one is dropped quietly, as always.
-    if (!(fps > 0.0f) || !std::isfinite(fps)) {
-        Orrin::ThrowArgumentRange("fps", "must be a positive number of ticks a second");
-    }
     Orrin::Camera* eye = camera();
     if (!eye) {
         return;
+    }
+    // Checked once the shake would really start: a refused one is dropped quietly, as always.
+    if (!(fps > 0.0f) || !std::isfinite(fps)) {
+        Orrin::ThrowArgumentRange("fps", "must be a positive number of ticks a second");
     }
     // A replaced shake is taken back first, so that its jitter is not captured as the rest.
     if (m_isShakeState) {

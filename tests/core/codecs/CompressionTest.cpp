@@ -118,12 +118,25 @@ TEST(CompressionTest, RangesAndUnknownAlgorithms) {
         ::mmap(nullptr, huge, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     ASSERT_NE(pages, MAP_FAILED);
     std::span<const std::uint8_t> tooLong(static_cast<const std::uint8_t*>(pages), huge);
+    auto textOf = [](auto call) {
+        try {
+            call();
+        } catch (const Orrin::Error& error) {
+            return std::string(error.message());
+        }
+        return std::string();
+    };
     for (Algorithm algorithm : All) {
         EXPECT_EQ(kindOf([&] { Compression::Compress(tooLong, algorithm); }),
                   Orrin::ErrorKind::Overflow);
         EXPECT_EQ(kindOf([&] { Compression::Uncompress(tooLong, algorithm); }),
                   Orrin::ErrorKind::Overflow);
     }
+    // Each says what it was asked to do.
+    EXPECT_NE(textOf([&] { Compression::Compress(tooLong); }).find("too large to compress"),
+              std::string::npos);
+    EXPECT_NE(textOf([&] { Compression::Uncompress(tooLong); }).find("too large to uncompress"),
+              std::string::npos);
     ::munmap(pages, huge);
 }
 

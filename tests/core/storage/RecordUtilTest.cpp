@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 using namespace Dorva;
@@ -131,4 +132,26 @@ TEST_F(RecordUtilTest, AFailedWriteKeepsTheNewValueAndRetriesAtTheNextSave) {
     fs::remove_all(folder / "Record" / "k.record");
     RecordUtil::Save();
     EXPECT_EQ(Slurp(folder / "Record" / "k.record"), "new");
+}
+
+TEST_F(RecordUtilTest, AFailedDeletionIsRetriedAtTheNextSave) {
+    RecordUtil::Set("k", "old");
+    RecordUtil::Save();
+    RecordUtil::Delete("k");
+    // A folder with something in it, in the file's place, cannot be removed.
+    fs::path file = folder / "Record" / "k.record";
+    fs::remove(file);
+    fs::create_directories(file / "blocker");
+    int errors = Orrin::Log::errorCount();
+    RecordUtil::Save();
+    EXPECT_EQ(Orrin::Log::errorCount(), errors + 1);
+    EXPECT_EQ(RecordUtil::Get("k", std::nullopt), std::nullopt);
+
+    // Once the file can go, the next save takes it, and the value stays deleted after a restart.
+    fs::remove_all(file);
+    std::ofstream(file) << "old";
+    RecordUtil::Save();
+    EXPECT_FALSE(fs::exists(file));
+    Restart();
+    EXPECT_EQ(RecordUtil::Get("k", std::nullopt), std::nullopt);
 }

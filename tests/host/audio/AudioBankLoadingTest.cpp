@@ -52,6 +52,35 @@ TEST_F(AudioBankLoadingTest, StreamedMusicThatDoesNotLoopEnds) {
     EXPECT_FALSE(engine().IsPlaying(jingle));
 }
 
+TEST_F(AudioBankLoadingTest, TheFileLocatorIsAskedBeforeTheBasePaths) {
+    const char* jingle = R"({"name": "Jingle", "media": {"j": {"file": "j.wav", "stream": true}},
+                             "events": {"Play_Jingle": [{"play": "j", "spatial": false}]}})";
+    WriteBank(jingle, {{"j.wav", SineWav(330, 0.5f)}});
+    // A later copy of the bank and of its streamed sound, under names of their own.
+    std::filesystem::path later = folder() / "later";
+    std::filesystem::create_directories(later);
+    SoundBankBuild build =
+        SoundBankWriter::Build(jingle, [](const std::string&) { return SineWav(660, 0.5f); });
+    WriteFile(later / "Jingle,3.bnk", build.bytes);
+    WriteFile(later / "j,3.wem", SineWav(660, 0.5f));
+
+    for (bool located : {false, true}) {
+        engine().UnloadAllBanks();
+        engine().SetFileLocator([&](std::string_view file) -> std::string {
+            if (!located) {
+                return file == "Jingle.bnk" ? (later / "missing.bnk").string() : "";
+            }
+            return file == "Jingle.bnk" ? (later / "Jingle,3.bnk").string()
+                   : file == "j.wem"    ? (later / "j,3.wem").string()
+                                        : "";
+        });
+        ASSERT_EQ(Load("Jingle"), AudioResult::Success);
+        engine().PostEvent("Play_Jingle", nullptr);
+        EXPECT_NEAR(Frequency(Listen(3)), located ? 660 : 330, 10) << located;
+        engine().StopAll();
+    }
+}
+
 TEST_F(AudioBankLoadingTest, BadBanksLogOnceAndStaySilent) {
     WriteToneBank("Good", 0.2f);
     std::vector<std::uint8_t> good;

@@ -8,6 +8,8 @@
 #include "host/render/Shader.h"
 #include "presentation/imageeffects/ProjectorShadow.h"
 
+#include <cmath>
+
 namespace Dorva::Testing {
 namespace {
 
@@ -147,6 +149,32 @@ TEST_F(ProjectorShadowTest, ItFollowsItsTargetAndDarkensTheFloorUnderTheCaster) 
     shadow->_FollowTargetTransform->setPosition({5, 0, 0});
     Frames(1);
     EXPECT_NEAR(shadowObject->transform().position().x, 0, 1e-3f);
+}
+
+TEST_F(ProjectorShadowTest, ATemplateSizeNoTextureCanHaveIsAnErrorAtWaking) {
+    const Orrin::Vector2 sizes[] = {{1e12f, 128}, {64, -1e12f}, {std::nanf(""), 64}};
+    for (Orrin::Vector2 size : sizes) {
+        ExpectLogged("pixels is no side of a shadow texture");
+        auto* object = new SceneObject("Odd");
+        object->SetActive(false);
+        object->AddComponent<Orrin::Camera>();
+        object->AddComponent<Orrin::Projector>();
+        auto& odd = object->AddComponent<ProjectorShadow>();
+        odd._ShadowMapSize = size;
+        object->SetActive(true);
+        EXPECT_FALSE(odd._ShadowRT) << size.x << " x " << size.y;
+    }
+}
+
+TEST_F(ProjectorShadowTest, AFigureDrawnWithTheBuiltInLitShaderCasts) {
+    // Figures and models are lit; a shadow camera that left them out would draw an empty map.
+    caster->GetComponent<Orrin::MeshRenderer>()->setSharedMaterial(
+        Orrin::Material::Create(Orrin::Shader::Find("Orrin/Lit")));
+    shadow->SetShadowColorMode(ProjectorShadow::ShadowColorMode::ConstantColor);
+    shadow->SetShadowColor(Color(0, 0, 0, 0.8f));
+    Frames(3);
+    EXPECT_LT(Red(kSize / 2, kSize / 2), 100) << "under the lit caster the floor is in shadow";
+    EXPECT_GT(Red(2, 2), 240);
 }
 
 }  // namespace

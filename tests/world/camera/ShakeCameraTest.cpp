@@ -78,6 +78,10 @@ TEST_F(ShakeCameraTest, TheLargerOrderWinsAndTheMaximumRefusesAbove) {
     shake->SetOpen(true);
     shake->SetMaxOrder(999);
     EXPECT_THROW(shake->AddShakeCurve(Flat(1, 1), 0, 1, nullptr), Orrin::Error);
+    // Without a main camera every request is dropped, whatever its rate.
+    Object::DestroyImmediate(eye->GetComponent<Camera>());
+    EXPECT_NO_THROW(shake->AddShakeCurve(Flat(1, 1), 0, 1, nullptr));
+    EXPECT_FALSE(shake->isShaking());
 }
 
 TEST_F(ShakeCameraTest, JittersOncePerTickAndEndsWithItsCurve) {

@@ -56,6 +56,11 @@ TEST_F(CameraShadowScriptTest, TheShadowDrawsTheMajorPlayerOnTheShadowLayer) {
     EXPECT_EQ(follow->name(), "shadowFollowObj");
     EXPECT_LT(Vector3::Distance(follow->transform().position(), Vector3(0, 5, 10)), 1e-3f)
         << "twenty units ahead of the camera";
+    // It keeps there as the camera moves and turns, so the shadow stays in view.
+    help->transform().setPosition({6, 5, -10});
+    help->transform().setRotation(Quaternion::Euler(0, 90, 0));
+    Frames(1);
+    EXPECT_LT(Vector3::Distance(follow->transform().position(), Vector3(26, 5, -10)), 1e-3f);
 
     Lua("help:SetCasterShadowLayer(256); help:SetShadowColor(Orrin.Color(0, 0, 0, 0.5))");
     EXPECT_EQ(shadow->CasterShadowLayer, 256) << "a mask, not a layer number";
