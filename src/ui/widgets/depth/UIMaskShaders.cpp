@@ -26,7 +26,7 @@ zwrite off
 ztest Always
 cull off
 colormask 0
-stencil ref 1 comp Always pass Replace
+stencil ref 128 writemask 128 comp Always pass Replace
 vertex
 out vec2 uv;
 out vec4 tint;
@@ -71,7 +71,7 @@ std::string ClippingTwin(std::string_view name) {
         }
         out += line;
         if (line == "pass\n" || line.starts_with("pass ")) {
-            out += "stencil ref 1 comp Equal writemask 0\n";
+            out += "stencil ref 128 readmask 128 comp Equal writemask 0\n";
         }
     }
     return out;
