@@ -206,6 +206,8 @@ Orrin::SkinnedMeshRenderer& SpriteMeshRenderer::cachedRenderer() {
     if (!renderer) {
         renderer = &sceneObject().AddComponent<Orrin::SkinnedMeshRenderer>();
         renderer->setSharedMaterial(Orrin::Material::Create(Orrin::Shader::Find("Orrin/Sprite")));
+        renderer->setSortingLayerName(m_sortingLayerName);
+        renderer->setSortingOrder(m_sortingOrder);
     }
     m_renderer = Orrin::Ref<Orrin::SkinnedMeshRenderer>(renderer);
     return *renderer;

@@ -106,6 +106,11 @@ TEST_F(DepthTest, CustomDepthOffsetsSpriteMeshesFromTheirOwnOrderOnce) {
     EXPECT_EQ(mesh.sortingOrder(), 13) << "not 23 on the second update";
     EXPECT_EQ(mesh.cachedRenderer().sortingOrder(), 13) << "the mesh's order reaches its renderer";
     EXPECT_EQ(asleep.sortingOrder(), 0) << "inactive renderers are left alone";
+    // A copy of the live art updates when it is switched on, from the orders the original took.
+    auto* twin = static_cast<SceneObject*>(Object::Instantiate(*art));
+    auto* twinArm = twin->transform().Find("Arm")->sceneObject().GetComponent<SpriteMeshRenderer>();
+    twin->GetComponent<UICustomDepth>()->UpdateSortLayer();
+    EXPECT_EQ(twinArm->sortingOrder(), 13) << "not 23 in the copy";
 
     depth.sortLayerName = "Top";
     depth.order = 1;
