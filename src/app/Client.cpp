@@ -65,6 +65,7 @@
 #include "presentation/audio/WSound.h"
 #include "presentation/effects/EffectHost.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/imageeffects/EffectResources.h"
 #include "presentation/imageeffects/ImageEffectTypes.h"
 #include "services/DorvaSDK.h"
 #include "services/DorvaSDKUtil.h"
@@ -73,8 +74,10 @@
 #include "ui/views/ViewTypes.h"
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/buttons/ToggleSound.h"
+#include "ui/widgets/controls/ControlResources.h"
 #include "ui/widgets/controls/ControlTypes.h"
 #include "ui/widgets/depth/DepthTypes.h"
+#include "ui/widgets/depth/UIMaskShaders.h"
 #include "ui/widgets/fitting/FittingTypes.h"
 #include "ui/widgets/groups/GroupTypes.h"
 #include "ui/widgets/guide/GuideTypes.h"
@@ -331,6 +334,11 @@ void Client::Start(const std::function<void()>& hostReady) {
     TimeUtil::SetLocalizer([](const std::string& key) { return Localization::Get(key); });
     // "UI/Default" and its kin are found by name before any graphic has asked for them.
     Orrin::Shader::SetFinder(&Orrin::UIResources::FindShader);
+    // The built-in materials, shaders and textures are there for scripts and authored files
+    // from the start, before the first component that uses one.
+    ControlResources::Install();
+    UIMaskShaders::Install();
+    Dorva::EffectResources::Install();
     // Tweens run before the update hooks (the script tick among them), after the late ones,
     // and in each physics step.
     world.Install(Orrin::Phase::Update, -100, [] {

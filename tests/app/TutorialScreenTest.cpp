@@ -4,6 +4,7 @@
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/render/Material.h"
+#include "host/render/Shader.h"
 #include "support/ClientFixture.h"
 #include "ui/widgets/guide/GuideMask.h"
 
@@ -53,6 +54,9 @@ TEST_F(TutorialScreenTest, StrayTapsOfferSkippingAndTheHolePressesTheDriftingBut
 
     auto* mask = Orrin::SceneObject::Find("Guide Mask(Clone)")->GetComponent<GuideMask>();
     ASSERT_NE(mask, nullptr);
+    // The prefab's "Materials/GuideMask" is the built-in hole material.
+    ASSERT_TRUE(mask->material);
+    EXPECT_EQ(mask->material->shader()->name(), "UI/GuideMask");
     Tap({1180, 200});
     Frames(3);
     EXPECT_TRUE(mask->checkRadius) << "a stray tap closes the darkness in on the stage";

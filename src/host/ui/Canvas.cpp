@@ -554,20 +554,53 @@ void AddItem(Walk& walk, Graphic& g, float alpha, const StencilState& stencil,
     s.items.push_back(item);
 }
 
+// Masks count their nesting in the stencil's low seven bits, and undo their marks after their
+// children, so every canvas leaves those bits as it found them. The top bit belongs to masks
+// whose shader marks the stencil itself: it stays for the rest of the camera's drawing, for the
+// renderers drawn after the canvas (effects clipped to the mask's area), and never disturbs the
+// nesting count of the masks drawn after it.
+constexpr std::uint8_t kDepthBits = 0x7F;
+constexpr std::uint8_t kMarkBit = 0x80;
+constexpr int kMaxDepth = kDepthBits;
+
 StencilState TestStencil(int depth) {
     StencilState st;
     if (depth > 0) {
         st.enabled = true;
         st.reference = depth;
+        st.readMask = kDepthBits;
         st.compare = CompareFunction::Equal;
         st.writeMask = 0;
     }
     return st;
 }
 
-// A mask graphic whose shader sets the stencil itself draws with its shader's stencil and is
-// not undone after its children: what it wrote stays for the renderers drawn after the canvas
-// (effects clipped to the mask's area).
+StencilState DepthStencil(int depth, CompareFunction compare, StencilOp pass) {
+    StencilState st;
+    st.enabled = true;
+    st.reference = depth;
+    st.readMask = kDepthBits;
+    st.writeMask = kDepthBits;
+    st.compare = compare;
+    st.pass = pass;
+    return st;
+}
+
+// The lasting mark of a mask that sets the stencil itself: the top bit, inside the masks around
+// it only.
+StencilState MarkStencil(int depth) {
+    StencilState st;
+    st.enabled = true;
+    st.reference = kMarkBit | depth;
+    st.readMask = kDepthBits;
+    st.writeMask = kMarkBit;
+    st.compare = depth == 0 ? CompareFunction::Always : CompareFunction::Equal;
+    st.pass = StencilOp::Replace;
+    return st;
+}
+
+// A mask graphic whose shader sets the stencil (the effects' clipping mask) also leaves the
+// lasting mark where it is drawn.
 bool SetsOwnStencil(Graphic& g) {
     Shared<Material> material = g.material();
     Material* m = material.TryGet();
@@ -626,19 +659,17 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
         graphic = nullptr;
         mask = nullptr;
     }
-    bool masking = mask && graphic && stencil < 255;
-    bool ownStencil = masking && SetsOwnStencil(*graphic);
+    bool masking = mask && graphic && stencil < kMaxDepth;
     if (graphic) {
         graphic->UpdateGeometryNow();
         graphic->setDepth(walk.drawIndex++);
-        if (ownStencil) {
-            AddItem(walk, *graphic, alpha, StencilState{}, 15, clip);
-        } else if (masking) {
-            StencilState write;
-            write.enabled = true;
-            write.reference = stencil;
-            write.compare = stencil == 0 ? CompareFunction::Always : CompareFunction::Equal;
-            write.pass = StencilOp::IncrementSaturate;
+        if (masking) {
+            if (SetsOwnStencil(*graphic)) {
+                AddItem(walk, *graphic, alpha, MarkStencil(stencil), 0, clip);
+            }
+            StencilState write = DepthStencil(
+                stencil, stencil == 0 ? CompareFunction::Always : CompareFunction::Equal,
+                StencilOp::IncrementSaturate);
             AddItem(walk, *graphic, alpha, write, mask->showMaskGraphic() ? 15 : 0, clip);
         } else {
             AddItem(walk, *graphic, alpha, TestStencil(stencil), 15, clip);
@@ -650,12 +681,9 @@ void Visit(Walk& walk, Transform& node, float alpha, int stencil, std::optional<
     for (std::size_t i = 0; i < children.size(); ++i) {
         Visit(walk, *children[i], alpha, inner, clip, false);
     }
-    if (masking && !ownStencil) {
-        StencilState undo;
-        undo.enabled = true;
-        undo.reference = inner;
-        undo.compare = CompareFunction::Equal;
-        undo.pass = StencilOp::DecrementSaturate;
+    if (masking) {
+        StencilState undo =
+            DepthStencil(inner, CompareFunction::Equal, StencilOp::DecrementSaturate);
         AddItem(walk, *graphic, alpha, undo, 0, clip);
     }
 }

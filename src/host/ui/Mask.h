@@ -2,8 +2,9 @@
 // Shows the children of its object only where the object's graphic is drawn, through the
 // stencil buffer; masks nest. Without `showMaskGraphic` the graphic itself is not seen. Pointer
 // events outside the graphic's rectangle do not reach the children. A graphic whose shader sets
-// the stencil itself writes what its shader says and leaves it after the canvas is drawn, so
-// renderers drawn later (clipped effects) can test it; the children test the next depth.
+// the stencil itself masks its children the same way and also leaves the stencil's top bit set
+// where it is drawn (inside the masks around it), after the canvas is drawn, so renderers drawn
+// later (clipped effects) can test it; ordinary masks drawn after it are not disturbed.
 #include "host/ui/Graphic.h"
 
 namespace Orrin {

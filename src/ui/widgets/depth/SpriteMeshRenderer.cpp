@@ -13,37 +13,19 @@
 
 #include "host/render/WorldMatrix.h"
 
+#include <cmath>
 #include <glm/matrix.hpp>
+#include <memory>
 
 ORRIN_DEFINE_TYPE(SpriteMeshRenderer, "SpriteMeshRenderer")
 
 using Orrin::Vector2;
 using Orrin::Vector3;
 
-void SpriteMeshRenderer::Describe(Orrin::Fields<SpriteMeshRenderer>& fields) {
-    fields.Add("sprite", &SpriteMeshRenderer::m_sprite)
-        .Add("color", &SpriteMeshRenderer::m_color)
-        .Add("vertices", &SpriteMeshRenderer::m_vertices)
-        .Add("uv", &SpriteMeshRenderer::m_uv)
-        .Add("triangles", &SpriteMeshRenderer::m_triangles)
-        .Add("sortingLayerName", &SpriteMeshRenderer::m_sortingLayerName)
-        .Add("sortingOrder", &SpriteMeshRenderer::m_sortingOrder);
-}
+namespace {
 
-void SpriteMeshRenderer::setSprite(const Orrin::Shared<Orrin::Sprite>& sprite) {
-    m_sprite = sprite;
-    m_meshDirty = true;
-    Apply();
-}
-
-void SpriteMeshRenderer::setColor(Orrin::Color color) {
-    m_color = color;
-    m_meshDirty = true;
-    Apply();
-}
-
-void SpriteMeshRenderer::SetShape(std::vector<Vector2> vertices, std::vector<Vector2> uv,
-                                  std::vector<int> triangles) {
+void CheckShape(const std::vector<Vector2>& vertices, const std::vector<Vector2>& uv,
+                const std::vector<int>& triangles) {
     if (uv.size() != vertices.size()) {
         Orrin::ThrowArgument("uv", "needs one position for each vertex");
     }
@@ -55,41 +37,165 @@ void SpriteMeshRenderer::SetShape(std::vector<Vector2> vertices, std::vector<Vec
             Orrin::ThrowArgument("triangles", "names a vertex that does not exist");
         }
     }
-    m_vertices = std::move(vertices);
-    m_uv = std::move(uv);
-    m_triangles = std::move(triangles);
-    m_meshDirty = true;
-    Apply();
 }
 
-void SpriteMeshRenderer::SetBones(std::vector<Orrin::Ref<Orrin::Transform>> bones,
-                                  std::vector<Orrin::BoneWeight> weights) {
-    std::size_t vertexCount = m_vertices.empty() ? 4 : m_vertices.size();
+void CheckBones(std::size_t boneCount, const std::vector<Orrin::BoneWeight>& weights,
+                std::size_t vertexCount) {
     if (!weights.empty() && weights.size() != vertexCount) {
         Orrin::ThrowArgument("weights", "needs one entry for each vertex");
     }
     for (const Orrin::BoneWeight& w : weights) {
         for (int k = 0; k < 4; ++k) {
             if (w.weight[k] != 0 &&
-                (w.boneIndex[k] < 0 || static_cast<std::size_t>(w.boneIndex[k]) >= bones.size())) {
+                (w.boneIndex[k] < 0 || static_cast<std::size_t>(w.boneIndex[k]) >= boneCount)) {
                 Orrin::ThrowArgument("weights", "names a bone that does not exist");
             }
         }
     }
+}
+
+// {"bones": [0, 1], "weights": [0.75, 0.25]}: up to four bones and as many weights.
+class BoneWeightType final : public Orrin::FieldType {
+public:
+    void Read(const Orrin::Value& node, void* target, Orrin::ReadContext& context) const override {
+        if (node.kind() != Orrin::ValueKind::Map) {
+            context.Fail("a vertex's {\"bones\": [...], \"weights\": [...]}", node);
+        }
+        const auto& map = *node.AsMap();
+        Orrin::BoneWeight read;
+        std::size_t counts[2] = {0, 0};
+        for (int part = 0; part < 2; ++part) {
+            const char* name = part == 0 ? "bones" : "weights";
+            const Orrin::Value* list = map.Find(Orrin::Value(name));
+            if (!list) {
+                continue;
+            }
+            context.Push(name);
+            if (list->kind() != Orrin::ValueKind::List || list->AsList()->Count() > 4) {
+                context.Fail("a list of at most four", *list);
+            }
+            const auto& items = list->AsList()->items();
+            counts[part] = items.size();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                context.PushIndex(i);
+                if (part == 0) {
+                    Orrin::Detail::ReadPlain(items[i], read.boneIndex[i], context);
+                } else {
+                    Orrin::Detail::ReadPlain(items[i], read.weight[i], context);
+                    if (!std::isfinite(read.weight[i])) {
+                        context.Fail("a finite weight", items[i]);
+                    }
+                }
+                context.Pop();
+            }
+            context.Pop();
+        }
+        if (counts[0] != counts[1]) {
+            context.Fail("one weight for each bone");
+        }
+        *static_cast<Orrin::BoneWeight*>(target) = read;
+    }
+    Orrin::Value Write(const void* source, Orrin::WriteContext&) const override {
+        const auto& w = *static_cast<const Orrin::BoneWeight*>(source);
+        auto bones = std::make_shared<Orrin::ValueList>();
+        auto weights = std::make_shared<Orrin::ValueList>();
+        for (int k = 0; k < 4; ++k) {
+            if (w.weight[k] != 0) {
+                bones->Add(Orrin::Value(static_cast<std::int64_t>(w.boneIndex[k])));
+                weights->Add(Orrin::Value(static_cast<double>(w.weight[k])));
+            }
+        }
+        auto map = std::make_shared<Orrin::ValueMap>();
+        map->Set(Orrin::Value("bones"), Orrin::Value(bones));
+        map->Set(Orrin::Value("weights"), Orrin::Value(weights));
+        return Orrin::Value(map);
+    }
+    void Copy(const void* source, void* target, Orrin::CopyContext&) const override {
+        *static_cast<Orrin::BoneWeight*>(target) = *static_cast<const Orrin::BoneWeight*>(source);
+    }
+};
+
+}  // namespace
+
+const Orrin::FieldType& Orrin::CustomFieldType<Orrin::BoneWeight>::Get() {
+    static const BoneWeightType s_type;
+    return s_type;
+}
+
+void SpriteMeshRenderer::Describe(Orrin::Fields<SpriteMeshRenderer>& fields) {
+    fields.Add("sprite", &SpriteMeshRenderer::m_sprite)
+        .Add("color", &SpriteMeshRenderer::m_color)
+        .Add("vertices", &SpriteMeshRenderer::m_vertices)
+        .Add("uv", &SpriteMeshRenderer::m_uv)
+        .Add("triangles", &SpriteMeshRenderer::m_triangles)
+        .Add("bones", &SpriteMeshRenderer::m_bones)
+        .Add("weights", &SpriteMeshRenderer::m_weights)
+        .Add("sortingLayerName", &SpriteMeshRenderer::m_sortingLayerName)
+        .Add("sortingOrder", &SpriteMeshRenderer::m_sortingOrder);
+}
+
+void SpriteMeshRenderer::OnAfterRead() {
+    m_meshDirty = true;
+    m_bindPoses.clear();
+    try {
+        CheckShape(m_vertices, m_uv, m_triangles);
+    } catch (const Orrin::Error&) {
+        m_vertices.clear();
+        m_uv.clear();
+        m_triangles.clear();
+        m_bones.clear();
+        m_weights.clear();
+        throw;
+    }
+    try {
+        CheckBones(m_bones.size(), m_weights, m_vertices.empty() ? 4 : m_vertices.size());
+    } catch (const Orrin::Error&) {
+        m_bones.clear();
+        m_weights.clear();
+        throw;
+    }
+}
+
+void SpriteMeshRenderer::setSprite(const Orrin::Shared<Orrin::Sprite>& sprite) {
+    m_sprite = sprite;
+    m_meshDirty = true;
+    Refresh();
+}
+
+void SpriteMeshRenderer::setColor(Orrin::Color color) {
+    m_color = color;
+    m_meshDirty = true;
+    Refresh();
+}
+
+void SpriteMeshRenderer::SetShape(std::vector<Vector2> vertices, std::vector<Vector2> uv,
+                                  std::vector<int> triangles) {
+    CheckShape(vertices, uv, triangles);
+    m_vertices = std::move(vertices);
+    m_uv = std::move(uv);
+    m_triangles = std::move(triangles);
+    m_meshDirty = true;
+    Refresh();
+}
+
+void SpriteMeshRenderer::SetBones(std::vector<Orrin::Ref<Orrin::Transform>> bones,
+                                  std::vector<Orrin::BoneWeight> weights) {
+    CheckBones(bones.size(), weights, m_vertices.empty() ? 4 : m_vertices.size());
     m_bones = std::move(bones);
     m_weights = std::move(weights);
+    TakeRestPose();
     m_meshDirty = true;
-    Apply();
+    Refresh();
 }
 
 void SpriteMeshRenderer::setSortingLayerName(std::string name) {
     m_sortingLayerName = std::move(name);
-    Apply();
+    PushOrder();
 }
 
 void SpriteMeshRenderer::setSortingOrder(int order) {
     m_sortingOrder = order;
-    Apply();
+    PushOrder();
 }
 
 Orrin::SkinnedMeshRenderer& SpriteMeshRenderer::cachedRenderer() {
@@ -100,28 +206,48 @@ Orrin::SkinnedMeshRenderer& SpriteMeshRenderer::cachedRenderer() {
     if (!renderer) {
         renderer = &sceneObject().AddComponent<Orrin::SkinnedMeshRenderer>();
         renderer->setSharedMaterial(Orrin::Material::Create(Orrin::Shader::Find("Orrin/Sprite")));
+        renderer->setSortingLayerName(m_sortingLayerName);
+        renderer->setSortingOrder(m_sortingOrder);
     }
     m_renderer = Orrin::Ref<Orrin::SkinnedMeshRenderer>(renderer);
     return *renderer;
 }
 
 void SpriteMeshRenderer::Awake() {
-    Apply();
+    PushOrder();
+    Refresh();
 }
 
 void SpriteMeshRenderer::OnEnable() {
-    Apply();
+    Refresh();
 }
 
-void SpriteMeshRenderer::Apply() {
+void SpriteMeshRenderer::PushOrder() {
     if (!alive() || !sceneObject().alive()) {
         return;
     }
     Orrin::SkinnedMeshRenderer& renderer = cachedRenderer();
     renderer.setSortingLayerName(m_sortingLayerName);
     renderer.setSortingOrder(m_sortingOrder);
-    if (m_meshDirty) {
+}
+
+void SpriteMeshRenderer::Refresh() {
+    if (m_meshDirty && alive() && sceneObject().alive()) {
         Rebuild();
+    }
+}
+
+void SpriteMeshRenderer::TakeRestPose() {
+    // Each bone's placement in this object's space, now.
+    m_bindPoses.clear();
+    if (!alive() || !sceneObject().alive()) {
+        return;
+    }
+    glm::mat4 toWorld = Orrin::WorldMatrix(transform());
+    for (const auto& bone : m_bones) {
+        Orrin::Transform* b = bone.TryGet();
+        glm::mat4 boneToWorld = b ? Orrin::WorldMatrix(*b) : toWorld;
+        m_bindPoses.push_back(glm::inverse(boneToWorld) * toWorld);
     }
 }
 
@@ -165,16 +291,11 @@ void SpriteMeshRenderer::Rebuild() {
     m_mesh->setTriangles(std::span<const int>(triangles));
     bool skinned = !m_bones.empty() && m_weights.size() == positions.size();
     if (skinned) {
-        // The rest pose: each bone's placement in this object's space as the mesh is built.
-        glm::mat4 toWorld = Orrin::WorldMatrix(transform());
-        std::vector<glm::mat4> poses;
-        for (const auto& bone : m_bones) {
-            Orrin::Transform* b = bone.TryGet();
-            glm::mat4 boneToWorld = b ? Orrin::WorldMatrix(*b) : toWorld;
-            poses.push_back(glm::inverse(boneToWorld) * toWorld);
+        if (m_bindPoses.size() != m_bones.size()) {
+            TakeRestPose();
         }
         m_mesh->setBoneWeights(m_weights);
-        m_mesh->setBindposes(poses);
+        m_mesh->setBindposes(m_bindPoses);
     }
     m_mesh->RecalculateBounds();
     renderer.setSharedMesh(m_mesh);

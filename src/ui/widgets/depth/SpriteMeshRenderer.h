@@ -1,14 +1,17 @@
 #pragma once
 // A sprite drawn as a mesh of its own shape, optionally bent by bones, as 2D skeletal art is
 // drawn. It draws through a skinned mesh renderer on its object (added when missing) and keeps a
-// sorting layer and order of its own: they reach that renderer whenever they are set and when
-// the component is switched on, so the art's authored order survives others writing the
-// renderer's order in between.
+// sorting layer and order of its own: they reach that renderer when the component wakes and
+// whenever they are set, and at no other time, so an order that others give the renderer later
+// (a depth component over the art) stays until the mesh's own order is set again.
 //
 // `vertices` are in the object's space, in world units; `uv` gives each its texture position
 // within the sprite (0 to 1 across the sprite's rectangle). With no vertices the sprite's own
-// rectangle is drawn. `boneWeights`, when given, has one entry per vertex and indexes `bones`;
-// the bones' placement when the mesh is built is their rest pose.
+// rectangle is drawn. `weights`, when given, has one entry per vertex and indexes `bones`
+// (authored as {"bones": [0, 1], "weights": [0.75, 0.25]}, up to four bones a vertex). The
+// bones' placement when they are set, or for authored bones when the mesh is first built, is
+// their rest pose; a change of colour, sprite or shape keeps it. Authored shapes and bones are
+// checked as `SetShape` and `SetBones` check them; a bad one is reported and dropped.
 #include "base/Handle.h"
 #include "base/math/Color.h"
 #include "base/math/Vector2.h"
@@ -22,8 +25,15 @@ namespace Orrin {
 class Sprite;
 class SkinnedMeshRenderer;
 class Transform;
+class FieldType;
 template <class T>
 class Fields;
+template <class M>
+struct CustomFieldType;
+template <>
+struct CustomFieldType<BoneWeight> {
+    static const FieldType& Get();
+};
 }  // namespace Orrin
 
 class SpriteMeshRenderer final : public Orrin::ScriptComponent {
@@ -54,11 +64,13 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnAfterRead() override { m_meshDirty = true; }
+    void OnAfterRead() override;
 
 private:
-    void Apply();
+    void PushOrder();
+    void Refresh();
     void Rebuild();
+    void TakeRestPose();
 
     Orrin::Shared<Orrin::Sprite> m_sprite;
     Orrin::Color m_color = Orrin::Color::White();
@@ -67,6 +79,7 @@ private:
     std::vector<int> m_triangles;
     std::vector<Orrin::Ref<Orrin::Transform>> m_bones;
     std::vector<Orrin::BoneWeight> m_weights;
+    std::vector<glm::mat4> m_bindPoses;  // empty until the rest pose is taken
     std::string m_sortingLayerName = "Default";
     int m_sortingOrder = 0;
     bool m_meshDirty = true;

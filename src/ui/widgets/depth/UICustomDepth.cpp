@@ -6,15 +6,21 @@
 #include "host/ui/Canvas.h"
 #include "ui/widgets/depth/SpriteMeshRenderer.h"
 
+#include <algorithm>
 #include <vector>
 
 ORRIN_DEFINE_TYPE(UICustomDepth, "UICustomDepth")
+
+void BoneOrder::Describe(Orrin::Fields<BoneOrder>& fields) {
+    fields.Add("mesh", &BoneOrder::mesh).Add("order", &BoneOrder::order);
+}
 
 void UICustomDepth::Describe(Orrin::Fields<UICustomDepth>& fields) {
     fields.Add("sortLayerName", &UICustomDepth::sortLayerName)
         .Add("order", &UICustomDepth::order)
         .Add("isUI", &UICustomDepth::isUI)
-        .Add("isBone", &UICustomDepth::isBone);
+        .Add("isBone", &UICustomDepth::isBone)
+        .Add("boneDic", &UICustomDepth::boneDic);
 }
 
 void UICustomDepth::UpdateSortLayer() {
@@ -41,13 +47,19 @@ void UICustomDepth::UpdateSortLayer() {
         return;
     }
     // Entries of destroyed sprite meshes go, so the map does not grow with churned art.
-    std::erase_if(boneDic, [](const auto& entry) { return !entry.first; });
+    std::erase_if(boneDic, [](const BoneOrder& entry) { return !entry.mesh; });
     std::vector<SpriteMeshRenderer*> meshes;
     sceneObject().GetComponentsInChildren(meshes);
     for (SpriteMeshRenderer* mesh : meshes) {
-        auto [it, added] =
-            boneDic.try_emplace(Orrin::Ref<SpriteMeshRenderer>(mesh), mesh->sortingOrder());
+        auto seen = std::find_if(boneDic.begin(), boneDic.end(), [mesh](const BoneOrder& entry) {
+            return entry.mesh.TryGet() == mesh;
+        });
+        if (seen == boneDic.end()) {
+            boneDic.push_back({Orrin::Ref<SpriteMeshRenderer>(mesh), mesh->sortingOrder()});
+            seen = boneDic.end() - 1;
+        }
+        int own = seen->order;
         mesh->setSortingLayerName(sortLayerName);
-        mesh->setSortingOrder(it->second + order);
+        mesh->setSortingOrder(own + order);
     }
 }

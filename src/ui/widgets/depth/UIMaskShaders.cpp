@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace UIMaskShaders {
 
@@ -14,6 +15,8 @@ namespace {
 
 struct Installed {
     bool done = false;
+    // Kept alive so that `Shader::Find` knows them by name, as authored materials find them.
+    std::vector<Orrin::Shared<Orrin::Shader>> shaders;
 };
 
 constexpr std::string_view kMask = R"(shader Shader/UIMask/UI-Mask
@@ -26,7 +29,7 @@ zwrite off
 ztest Always
 cull off
 colormask 0
-stencil ref 1 comp Always pass Replace
+stencil ref 128 writemask 128 comp Always pass Replace
 vertex
 out vec2 uv;
 out vec4 tint;
@@ -71,7 +74,7 @@ std::string ClippingTwin(std::string_view name) {
         }
         out += line;
         if (line == "pass\n" || line.starts_with("pass ")) {
-            out += "stencil ref 1 comp Equal writemask 0\n";
+            out += "stencil ref 128 readmask 128 comp Equal writemask 0\n";
         }
     }
     return out;
@@ -85,15 +88,15 @@ void Install() {
         return;
     }
     state.done = true;
-    Orrin::Resources::AddBuiltin("Shader/UIMask/UI-Mask", Orrin::Shader::StaticType(), [] {
-        return Orrin::Shared<Orrin::Object>(Orrin::Shader::Create(kMask, "UI-Mask.shader"));
-    });
+    auto add = [&state](const std::string& path, Orrin::Shared<Orrin::Shader> shader) {
+        state.shaders.push_back(shader);
+        Orrin::Resources::AddBuiltin(path, Orrin::Shader::StaticType(),
+                                     [shader] { return Orrin::Shared<Orrin::Object>(shader); });
+    };
+    add("Shader/UIMask/UI-Mask", Orrin::Shader::Create(kMask, "UI-Mask.shader"));
     for (std::string_view name : kClipped) {
         std::string path = "Shader/UIMask/" + std::string(name);
-        std::string source = ClippingTwin(name);
-        Orrin::Resources::AddBuiltin(path, Orrin::Shader::StaticType(), [path, source] {
-            return Orrin::Shared<Orrin::Object>(Orrin::Shader::Create(source, path));
-        });
+        add(path, Orrin::Shader::Create(ClippingTwin(name), path));
     }
 }
 

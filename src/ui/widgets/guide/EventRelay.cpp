@@ -35,12 +35,11 @@ void EventRelay::OnPointerClick(Orrin::PointerEventData& eventData) {
     if (PointerPassThrough::IsPassing(sceneObject())) {
         return;
     }
-    Orrin::Ref<EventRelay> self(this);
+    // The control's handler may destroy this click area at once (the tutorial's interface torn
+    // down); the mask, if it lives on, still hears that its step was done.
+    Orrin::Ref<GuideMask> mask = guideMask;
     Pass(eventData, PointerStage::Click);
-    if (!self) {
-        return;
-    }
-    if (GuideMask* mask = guideMask.TryGet()) {
-        mask->TargetClicked(true);
+    if (GuideMask* alive = mask.TryGet()) {
+        alive->TargetClicked(true);
     }
 }

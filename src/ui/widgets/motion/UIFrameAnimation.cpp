@@ -8,6 +8,8 @@
 #include "host/ui/RawImage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 ORRIN_DEFINE_TYPE(UIFrameAnimation, "UIFrameAnimation")
 
@@ -28,7 +30,9 @@ void UIFrameAnimation::Awake() {
     yFrames = std::max(yFrames, 1);
     uvStepX = 1.0f / static_cast<float>(xFrames);
     uvStepY = 1.0f / static_cast<float>(yFrames);
-    totalStep = xFrames * yFrames;
+    // Authored counts may be large: their product is counted wide and capped.
+    totalStep = static_cast<int>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(xFrames) * yFrames, std::numeric_limits<int>::max()));
     m_lastTime = 0;
     if (randomStart) {
         curIndex = Orrin::Random::Default().Range(0, totalStep);

@@ -209,6 +209,19 @@ TEST_F(AnimationScriptTest, SpriteSheetCellsRunTopRowFirst) {
     Frames(6);
     EXPECT_EQ(sheet.curIndex, 0) << "wraps to the top row";
     EXPECT_EQ(raw.uvRect(), (Orrin::Rect{0, 0.5f, 0.25f, 0.5f}));
+
+    // A sheet whose cell count does not fit in an int still finds its cells.
+    auto* huge = new Orrin::SceneObject("Huge");
+    huge->SetActive(false);
+    auto& hugeRaw = huge->AddComponent<Orrin::RawImage>();
+    auto& cells = huge->AddComponent<UIFrameAnimation>();
+    cells.xFrames = 65536;
+    cells.yFrames = 65536;
+    cells.randomStart = false;
+    cells.curIndex = 70000;
+    huge->SetActive(true);
+    const float step = 1.0f / 65536;
+    EXPECT_EQ(hugeRaw.uvRect(), (Orrin::Rect{4464 * step, 1 - 2 * step, step, step}));
 }
 
 TEST_F(AnimationScriptTest, AnAlphaCycleFollowsItsFivePoints) {

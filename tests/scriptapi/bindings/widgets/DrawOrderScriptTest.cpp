@@ -36,6 +36,21 @@ TEST_F(DrawOrderScriptTest, DepthComponentsSetTheCanvasOrderFromScripts) {
               "Default true true");
 }
 
+TEST_F(DrawOrderScriptTest, BuiltInMaterialsAndShadersAreThereBeforeFirstUse) {
+    // Nothing has greyed, clipped an effect or drawn an image effect yet.
+    EXPECT_EQ(Eval("Dorva.Assets.LoadAsset('Mat/ClientMat/UIDefaultGray.mat', "
+                   "Orrin.Material).shader.name"),
+              "UI/DefaultGrey");
+    EXPECT_EQ(Eval("Dorva.Assets.LoadAsset('Shader/UIMask/UI-Mask.shader', Orrin.Shader).name"),
+              "Shader/UIMask/UI-Mask");
+    for (const char* name :
+         {"Shader/UIMask/Orrin/Sprite", "Shader/UIMask/Orrin/Unlit", "Hidden/MP_Blood"}) {
+        EXPECT_EQ(Eval(std::string("Orrin.Shader.Find('") + name + "').name"), name);
+    }
+    EXPECT_EQ(Eval("Dorva.Assets.LoadAsset('Shader/MobileBloom.shader', Orrin.Shader) ~= nil"),
+              "true");
+}
+
 TEST_F(DrawOrderScriptTest, GreyingLocksTheSubtreeAndGreyOnlyLeavesItClickable) {
     Lua("panel = Orrin.SceneObject('Panel')\n"
         "buy = Orrin.SceneObject('Buy'); buy.transform:SetParent(panel.transform)\n"

@@ -142,6 +142,15 @@ TEST_F(GuideScriptTest, ATapThroughTheHolePressesTheControlAndStartsTheNextStep)
     EXPECT_EQ(Eval("steps[3]"), "third:true");
     Lua("mask:TargetClicked(false)");
     EXPECT_EQ(Eval("#steps"), "3") << "a step ends once";
+
+    // The control's handler tears the click area down at once: the step still ends.
+    Lua("other.tag = 'Guide'\n"
+        "other:GetComponent(Orrin.UI.Button).onClick:AddListener(function()\n"
+        "    Orrin.Object.DestroyImmediate(area)\n"
+        "end)\n"
+        "mask:SetTarget(other.transform, Step('fourth'))");
+    Tap({340, 210});
+    EXPECT_EQ(Eval("steps[4]"), "fourth:true");
 }
 
 TEST_F(GuideScriptTest, PointingAtNothingKeepsTheStepAndRestartsTheCount) {

@@ -24,10 +24,14 @@
 #include "host/render/SpriteRenderer.h"
 #include "host/render/Texture2D.h"
 #include "host/render/TrailRenderer.h"
+#include "host/scene/SceneTypes.h"
+#include "host/scene/Template.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/ui/Mask.h"
 #include "host/ui/UIResources.h"
 #include "support/HostFixture.h"
+#include "ui/widgets/depth/DepthTypes.h"
 #include "ui/widgets/depth/SpriteMeshRenderer.h"
 #include "ui/widgets/depth/UICustomDepth.h"
 #include "ui/widgets/depth/UIDepth.h"
@@ -102,12 +106,51 @@ TEST_F(DepthTest, CustomDepthOffsetsSpriteMeshesFromTheirOwnOrderOnce) {
     EXPECT_EQ(mesh.sortingOrder(), 13) << "not 23 on the second update";
     EXPECT_EQ(mesh.cachedRenderer().sortingOrder(), 13) << "the mesh's order reaches its renderer";
     EXPECT_EQ(asleep.sortingOrder(), 0) << "inactive renderers are left alone";
+    // A copy of the live art updates when it is switched on, from the orders the original took.
+    auto* twin = static_cast<SceneObject*>(Object::Instantiate(*art));
+    auto* twinArm = twin->transform().Find("Arm")->sceneObject().GetComponent<SpriteMeshRenderer>();
+    twin->GetComponent<UICustomDepth>()->UpdateSortLayer();
+    EXPECT_EQ(twinArm->sortingOrder(), 13) << "not 23 in the copy";
 
     depth.sortLayerName = "Top";
     depth.order = 1;
     depth.UpdateSortLayer();
     EXPECT_EQ(mesh.sortingOrder(), 4);
     EXPECT_EQ(mesh.cachedRenderer().sortingLayerName(), "Top");
+}
+
+TEST_F(DepthTest, AnOrderGivenToASpriteMeshsRendererOutlastsItsChanges) {
+    auto* art = new SceneObject("Art");
+    auto& arm = Child(*art, "Arm").AddComponent<SpriteMeshRenderer>();
+    arm.setSortingOrder(3);
+    auto& depth = art->AddComponent<UIDepth>();
+    depth.isUI = false;
+    depth.order = 8;
+    depth.sortingLayerName = "Top";
+    auto* crowd = new SceneObject("Crowd");
+    auto& leg = Child(*crowd, "Leg").AddComponent<SpriteMeshRenderer>();
+    leg.setSortingOrder(3);
+    crowd->SetActive(false);
+    auto& custom = crowd->AddComponent<UICustomDepth>();
+    custom.isUI = false;
+    custom.order = 6;
+    crowd->SetActive(true);
+    Frames(1);
+    custom.UpdateSortLayer();
+    // Switched off and on, re-coloured and given another picture.
+    for (SpriteMeshRenderer* mesh : {&arm, &leg}) {
+        mesh->sceneObject().SetActive(false);
+        mesh->sceneObject().SetActive(true);
+        mesh->setColor(Color::Red());
+        mesh->setSprite({});
+    }
+    art->SetActive(false);
+    art->SetActive(true);
+    EXPECT_EQ(arm.cachedRenderer().sortingOrder(), 8);
+    EXPECT_EQ(arm.cachedRenderer().sortingLayerName(), "Top");
+    EXPECT_EQ(leg.cachedRenderer().sortingOrder(), 6);
+    arm.setSortingOrder(2);
+    EXPECT_EQ(arm.cachedRenderer().sortingOrder(), 2) << "its own order, set again, wins";
 }
 
 TEST_F(DepthTest, ParticleLayoutStretchesOnlyTheWidthToTheScreensShape) {
@@ -212,6 +255,33 @@ protected:
         return *object;
     }
 
+    /// A still particle in `color`, far larger than the screen: the masks alone decide where it
+    /// shows. Emitted by the caller.
+    ParticleSystem& Effect(SceneObject& parent, Color color, int order) {
+        SceneObject& fx = Box(parent, "Fx", {80, 60}, {10, 10});
+        auto& system = fx.AddComponent<ParticleSystem>();
+        system.main().startSpeed = 0.0f;
+        system.main().startSize = 1000.0f;
+        system.main().startLifetime = 100.0f;
+        system.main().startColor = color;
+        system.emission().rateOverTime = 0.0f;
+        system.shape().enabled = false;
+        fx.GetComponent<ParticleSystemRenderer>()->setSortingOrder(order);
+        return system;
+    }
+
+    /// 4 white pixels at 0.1 a unit: 40 units square, centred on its object.
+    static Shared<Sprite> WhiteSprite() {
+        auto white = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                white->SetPixel(x, y, Color::White());
+            }
+        }
+        white->Apply();
+        return Sprite::Create(white, {0, 0, 4, 4}, {0.5f, 0.5f}, 0.1f);
+    }
+
     Color32 Pixel(int x, int y) {
         Graphics::SetRenderTarget(nullptr);
         return Graphics::ReadPixels(x, y, 1, 1)[0];
@@ -253,15 +323,7 @@ TEST_F(ParticleClipTest, ParticlesShowOnlyInsideTheMaskAndUnderTheUpperCanvas) {
 }
 
 TEST_F(ParticleClipTest, SpriteMeshesDrawByTheirOwnOrderAndFollowTheirBones) {
-    auto white = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            white->SetPixel(x, y, Color::White());
-        }
-    }
-    white->Apply();
-    // 4 pixels at 0.1 a unit: 40 units square, centred on its object.
-    auto sprite = Sprite::Create(white, {0, 0, 4, 4}, {0.5f, 0.5f}, 0.1f);
+    Shared<Sprite> sprite = WhiteSprite();
     auto mesh = [&](const std::string& name, Vector3 at, Color color, int order) {
         auto* object = new SceneObject(name);
         object->transform().setPosition(at);
@@ -307,7 +369,134 @@ TEST_F(ParticleClipTest, SpriteMeshesDrawByTheirOwnOrderAndFollowTheirBones) {
     Frames(1);
     EXPECT_EQ(Pixel(30, 20), Color32(0, 0, 0, 255)) << "the bone took the shape along";
     EXPECT_EQ(Pixel(60, 20), Color32(0, 255, 0, 255));
+    // A flash of colour and a change of picture keep the rest pose, and so the bend.
+    arm->setColor(Color(0, 1, 1, 1));
+    arm->setSprite(WhiteSprite());
+    Frames(1);
+    EXPECT_EQ(Pixel(30, 20), Color32(0, 0, 0, 255));
+    EXPECT_EQ(Pixel(60, 20), Color32(0, 255, 255, 255));
     EXPECT_THROW(arm->SetShape({{0, 0}}, {}, {}), Error);
     EXPECT_THROW(arm->SetShape({{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {1, 0}, {0, 1}}, {0, 1, 3}),
                  Error);
+}
+
+TEST_F(ParticleClipTest, MasksDrawnAfterAParticleMaskStillShowTheirChildren) {
+    Canvas& lower = MakeCanvas("Lower", 0);
+    SceneObject& clip = Box(lower.sceneObject(), "Clip", {0, 0}, {80, 120});
+    clip.AddComponent<Image>();
+    ParticleSystem& system = Effect(clip, Color(1, 0, 0, 1), 1);
+    clip.AddComponent<UIParticleMask>();
+
+    // An ordinary mask on another canvas of the same camera, over part of the particle mask.
+    Canvas& upper = MakeCanvas("Upper", 2);
+    SceneObject& window = Box(upper.sceneObject(), "Window", {40, 0}, {80, 60});
+    window.AddComponent<Image>();
+    window.AddComponent<Mask>().setShowMaskGraphic(false);
+    Box(window, "Page", {-40, 0}, {160, 120}).AddComponent<Image>().setColor(Color(0, 1, 0, 1));
+    Frames(1);
+    system.Emit(1);
+    Frames(2);
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), black(0, 0, 0, 255);
+    EXPECT_EQ(Pixel(60, 30), green) << "the mask's child shows where the particle mask marked";
+    EXPECT_EQ(Pixel(100, 30), green);
+    EXPECT_EQ(Pixel(20, 30), red);
+    EXPECT_EQ(Pixel(60, 90), red) << "the page is clipped to its window";
+    EXPECT_EQ(Pixel(120, 90), black);
+
+    // Drawn after both canvases, the effect still finds the marks under the window.
+    system.sceneObject().GetComponent<ParticleSystemRenderer>()->setSortingOrder(3);
+    Frames(1);
+    EXPECT_EQ(Pixel(60, 30), red);
+    EXPECT_EQ(Pixel(100, 30), green) << "the window is not the effect's";
+}
+
+TEST_F(ParticleClipTest, AParticleMaskInsideAMaskClipsToBoth) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    SceneObject& window = Box(canvas.sceneObject(), "Window", {0, 0}, {80, 120});
+    window.AddComponent<Image>();
+    window.AddComponent<Mask>().setShowMaskGraphic(false);
+    SceneObject& clip = Box(window, "Clip", {40, 0}, {80, 60});
+    clip.AddComponent<Image>();
+    Box(clip, "Badge", {-40, 0}, {160, 120}).AddComponent<Image>().setColor(Color(0, 0, 1, 1));
+    ParticleSystem& system = Effect(clip, Color(1, 0, 0, 1), 1);
+    clip.AddComponent<UIParticleMask>();
+    Frames(1);
+    const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), black(0, 0, 0, 255);
+    EXPECT_EQ(Pixel(60, 30), blue) << "the particle mask's children show inside both";
+    EXPECT_EQ(Pixel(100, 30), black) << "outside the outer mask";
+    EXPECT_EQ(Pixel(20, 30), black) << "outside the particle mask";
+    EXPECT_EQ(Pixel(60, 90), black);
+
+    system.Emit(1);
+    Frames(2);
+    EXPECT_EQ(Pixel(60, 30), red);
+    EXPECT_EQ(Pixel(100, 30), black) << "the effect is clipped to the outer mask as well";
+    EXPECT_EQ(Pixel(20, 30), black);
+    EXPECT_EQ(Pixel(60, 90), black);
+}
+
+namespace {
+
+// An arm bent by an authored bone; `weights` is spliced in.
+std::string ArmTemplate(const std::string& weights) {
+    return R"({
+  "name": "Art",
+  "children": [
+    {"name": "Bone", "components": [
+      {"type": "Orrin.Transform", "id": "bone", "localPosition": [-50, -40, 10]}]},
+    {"name": "Arm", "components": [
+      {"type": "Orrin.Transform", "localPosition": [-50, -40, 10]},
+      {"type": "SpriteMeshRenderer", "color": [0, 1, 0, 1], "sortingOrder": 20,
+       "vertices": [[-5, -5], [-5, 5], [5, 5], [5, -5]],
+       "uv": [[0, 0], [0, 1], [1, 1], [1, 0]], "triangles": [0, 1, 2, 2, 3, 0],
+       "bones": ["#bone"], "weights": )" +
+           weights + R"(}]}
+  ]
+})";
+}
+
+}  // namespace
+
+TEST_F(ParticleClipTest, AuthoredBonesBendTheirSpriteMesh) {
+    RegisterSceneTypes();
+    RegisterDepthTypes();
+    const std::string one = R"({"bones": [0], "weights": [1]})";
+    Shared<Template> arm = Template::Read(
+        ArmTemplate("[" + one + ", " + one + ", " + one + ", " + one + "]"), "art/arm.json");
+    SceneObject& copy = arm->Instantiate();
+    copy.transform().Find("Arm")->sceneObject().GetComponent<SpriteMeshRenderer>()->setSprite(
+        WhiteSprite());
+    Frames(1);
+    EXPECT_EQ(Pixel(30, 20), Color32(0, 255, 0, 255)) << "at rest";
+    copy.transform().Find("Bone")->setPosition({-20, -40, 10});
+    Frames(1);
+    EXPECT_EQ(Pixel(30, 20), Color32(0, 0, 0, 255)) << "the copy's own bone took it along";
+    EXPECT_EQ(Pixel(60, 20), Color32(0, 255, 0, 255));
+
+    // Mistakes in the form stop the read, naming the field.
+    for (const char* bad : {R"([{"bones": [0, 0, 0, 0, 0], "weights": [1, 0, 0, 0, 0]}])",
+                            R"([{"bones": [0], "weights": [1, 0]}])",
+                            R"([{"bones": ["arm"], "weights": [1]}])", R"([1])"}) {
+        try {
+            Template::Read(ArmTemplate(bad), "art/arm.json");
+            ADD_FAILURE() << "read " << bad;
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find("weights"), std::string::npos) << error.what();
+        }
+    }
+    // Weights that disagree with the bones or the shape are reported and dropped: the mesh is
+    // drawn unbent.
+    Object::DestroyImmediate(&copy);
+    const std::string stray = R"({"bones": [1], "weights": [1]})";
+    ExpectLogged("names a bone that does not exist");
+    Shared<Template> odd = Template::Read(
+        ArmTemplate("[" + one + ", " + stray + ", " + one + ", " + one + "]"), "art/odd.json");
+    SceneObject& unbent = odd->Instantiate();
+    unbent.transform().Find("Arm")->sceneObject().GetComponent<SpriteMeshRenderer>()->setSprite(
+        WhiteSprite());
+    unbent.transform().Find("Bone")->setPosition({-20, -40, 10});
+    Frames(1);
+    EXPECT_EQ(Pixel(30, 20), Color32(0, 255, 0, 255));
+    ExpectLogged("needs one entry for each vertex");
+    Template::Read(ArmTemplate("[" + one + "]"), "art/few.json");
 }
