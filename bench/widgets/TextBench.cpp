@@ -186,6 +186,28 @@ void BM_BracketCodeTags20000_Reference(benchmark::State& state) {
     BracketCode(state, 2000);
 }
 
+// Escaped closing brackets before one distant opening bracket: ten times the text should cost
+// about ten times as much.
+void EscapedBrackets(benchmark::State& state, int runs) {
+    std::string text;
+    for (int i = 0; i < runs; ++i) {
+        text += "a\\]";
+    }
+    const std::optional<std::string> input(text + "[b]");
+    for (auto _ : state) {
+        Dorva::BBDocument document;
+        document.Load(input);
+        benchmark::DoNotOptimize(document.ChildNodes.size());
+    }
+}
+
+void BM_BracketCodeEscapes20000(benchmark::State& state) {
+    EscapedBrackets(state, 20000);
+}
+void BM_BracketCodeEscapes20000_Reference(benchmark::State& state) {
+    EscapedBrackets(state, 2000);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RichTextWrapped2000)->Unit(benchmark::kMicrosecond);
@@ -196,3 +218,5 @@ BENCHMARK(BM_UnchangedLabelsFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedLabelsFrame_Reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BracketCodeTags20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BracketCodeTags20000_Reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BracketCodeEscapes20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BracketCodeEscapes20000_Reference)->Unit(benchmark::kMicrosecond);

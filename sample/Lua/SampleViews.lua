@@ -6,7 +6,7 @@
 local views = {}
 
 
-local function ViewClass(name, prefab)
+function views.ViewClass(name, prefab)
     local class = {name = name, prefabPath = prefab}
     class.__index = class
     setmetatable(class, {__call = function(cls)
@@ -22,6 +22,7 @@ local function ViewClass(name, prefab)
     return class
 end
 
+local ViewClass = views.ViewClass
 views.Lobby = ViewClass("Lobby", "UI/Lobby")
 views.Bag = ViewClass("Bag", "UI/Bag")
 views.Popup = ViewClass("Popup", "UI/Popup")
@@ -94,15 +95,41 @@ function views.OpenBag()
     end)
 end
 
-function views.Start()
+-- The view root is the persistent UI: the child "Canvas" of "DontDestroy", where a language
+-- switch refreshes the texts and font sizes of the open views (`Util.RefreshAllText`).
+function views.Root()
+    if mUIRoot then
+        return mUIRoot
+    end
     Dorva.Assets.Initialize(Dorva.Assets.ResourceLocation.Local)
     local template = Dorva.Assets.LoadAsset("UI/UIRoot", Orrin.SceneObject)
     if not template then
         print("Dorva sample: no packed templates, so no screens (scripts/run-sample.sh packs them)")
-        return
+        return nil
     end
-    mUIRoot = Orrin.Object.Instantiate(template):GetComponent(Dorva.UIViewRoot)
-    mUIRoot:Open(views.Lobby, Dorva.UIContext.Get({coins = 120}))
+    local root = Orrin.Object.Instantiate(template)
+    root.name = "Canvas"
+    local keep = Orrin.SceneObject.Find("DontDestroy")
+    if keep then
+        root.transform:SetParent(keep.transform, false)
+    end
+    mUIRoot = root:GetComponent(Dorva.UIViewRoot)
+    return mUIRoot
+end
+
+-- Closes every view and takes the root away.
+function views.Stop()
+    if mUIRoot then
+        mUIRoot:CloseAll(true)
+        Orrin.Object.Destroy(mUIRoot.sceneObject)
+        mUIRoot = nil
+    end
+end
+
+function views.Start()
+    if views.Root() then
+        mUIRoot:Open(views.Lobby, Dorva.UIContext.Get({coins = 120}))
+    end
 end
 
 return views

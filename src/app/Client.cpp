@@ -108,8 +108,6 @@ struct Client::Scope {
 
 namespace {
 
-/// Templates in bundles are their authored JSON text; references inside resolve through the
-/// bundle's lookup.
 /// Pictures in bundles are their PNG or JPEG files, decoded into a readable texture.
 void RegisterTextureReader() {
     Orrin::AssetReaders::Register(
@@ -123,6 +121,8 @@ void RegisterTextureReader() {
                            {}});
 }
 
+/// Templates in bundles are their authored JSON text; references inside resolve through the
+/// bundle's lookup.
 void RegisterTemplateReader() {
     Orrin::AssetReaders::Register(
         "Orrin.Template",

@@ -1,6 +1,6 @@
-// The sample's language switch in the real client: with the panel open, each switch changes its
-// texts, font sizes and banner at once; a line hidden during a switch shows the new language
-// when it is shown; and the next start opens in the language chosen last.
+// The sample's language switch in the real client: with its views open on the view root, each
+// switch changes their texts, font sizes and banner at once; a view hidden during a switch shows
+// the new language when it is shown again; and the next start opens in the language chosen last.
 #include "support/ClientFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,9 @@ class LanguageScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
         for (const char* file :
-             {"Lua/Sample/Kit.lua", "Lua/Sample/LanguageScreen.lua", "Lua/Data/Local/zh-CN.lua",
-              "Lua/Data/Local/zh-TW.lua", "Lua/Data/Local/en.lua",
+             {"Lua/Sample/Kit.lua", "Lua/Sample/LanguageScreen.lua", "Lua/SampleViews.lua",
+              "Assets/ResourcesAB/UI/UIRoot.prefab", "Assets/ResourcesAB/UI/LanguageDetails.prefab",
+              "Lua/Data/Local/zh-CN.lua", "Lua/Data/Local/zh-TW.lua", "Lua/Data/Local/en.lua",
               "Assets/ResourcesAB/UI/LanguagePanel.prefab",
               "Assets/ResourcesAB/UI/Picture/FontImage/banner.png",
               "Assets/ResourcesAB/UI/Picture/FontImage_en/banner.png",
@@ -72,17 +73,25 @@ TEST_F(LanguageScreenTest, ASwitchReachesOpenTextsSizesAndArtAndTheChoiceStays) 
     EXPECT_EQ(Banner(), "blue");
     EXPECT_EQ(Eval("Localization.language"), "Local/en.txt");
 
-    // The details line was hidden during the switch: shown now, it is in English.
-    EXPECT_EQ(Eval("screen.details.activeSelf"), "false");
+    // The details view, shown in English and hidden, is hidden during the next switch: shown
+    // again, it has caught up at once.
+    EXPECT_EQ(Eval("screen.details"), "nil");
     TapButton("···");
     Frames(1);  // a label that was never on starts, and applies its key, at the next frame
-    EXPECT_EQ(Eval("screen.details.activeSelf"), "true");
+    EXPECT_EQ(Eval("screen.details.activeInHierarchy"), "true");
     EXPECT_EQ(Eval("screen.detailsText.text"), "Details: the caravan leaves every dawn.");
     EXPECT_EQ(EvalInt("screen.detailsText.fontSize"), 16);
-
-    TapButton("中文繁体");  // with the details line open
-    EXPECT_EQ(Eval("screen.detailsText.text"), "詳情：商隊每天清晨出發。");
+    TapButton("···");
+    EXPECT_EQ(Eval("screen.details.activeInHierarchy"), "false");
+    TapButton("中文简体");
+    EXPECT_EQ(Eval("screen.detailsText.text"), "Details: the caravan leaves every dawn.");
+    TapButton("···");
+    EXPECT_EQ(Eval("screen.details.activeInHierarchy"), "true");
+    EXPECT_EQ(Eval("screen.detailsText.text"), "详情：商队每天清晨出发。");
     EXPECT_EQ(EvalInt("screen.detailsText.fontSize"), 16);  // no entry for it: the size stays
+
+    TapButton("中文繁体");  // with the details view open
+    EXPECT_EQ(Eval("screen.detailsText.text"), "詳情：商隊每天清晨出發。");
     EXPECT_EQ(EvalInt("screen.title.fontSize"), 28);
     EXPECT_EQ(Banner(), "green");
 

@@ -1,9 +1,10 @@
--- A language switch with views open: a panel from a packed template whose title, text, banner
--- and font sizes follow the language, with three buttons that switch it and one that shows a
--- details line kept hidden until then. A switch refreshes the open texts and font sizes at once
--- and shows the banner of the new language; the hidden line catches up when it is shown, and
--- the choice is stored, so the next start opens in it.
+-- A language switch with views open: the language view, opened on the view root, whose title,
+-- text, banner and font sizes follow the language, and a details view beside it that its "···"
+-- button shows and hides. A switch changes the texts and font sizes of every open view at once
+-- and shows the banner of the new language; the details view, hidden during a switch, catches
+-- up when it is shown again; and the choice is stored, so the next start opens in it.
 local Kit = require("Sample.Kit")
+local SampleViews = require("SampleViews")
 local UI = Orrin.UI
 
 local LanguageScreen = {}
@@ -17,20 +18,10 @@ local kLanguages = {
 local kAccent = Orrin.Color(0.98, 0.62, 0.2, 1)
 local kDark = Orrin.Color(0.1, 0.08, 0.06, 1)
 
--- The persistent UI's canvas: the child "Canvas" of "DontDestroy", made when it is missing.
--- The text refresh after a language switch walks this canvas.
-local function PersistentCanvas()
-    local keep = Orrin.SceneObject.Find("DontDestroy")
-    local found = keep and keep.transform:Find("Canvas")
-    if found then
-        return found.sceneObject, false
-    end
-    local canvas = Kit.Canvas("Canvas")
-    if keep then
-        canvas.transform:SetParent(keep.transform, false)
-    end
-    return canvas, true
-end
+local LanguageView = SampleViews.ViewClass("Language", "UI/LanguagePanel")
+local DetailsView = SampleViews.ViewClass("LanguageDetails", "UI/LanguageDetails")
+LanguageScreen.LanguageView = LanguageView
+LanguageScreen.DetailsView = DetailsView
 
 local function Button(parent, caption, x, width, onClick)
     local object, rect = Kit.Node(parent, caption)
@@ -46,8 +37,9 @@ local function Button(parent, caption, x, width, onClick)
     return button
 end
 
--- Switches the language as the developer panel does: the new table at once, the choice stored,
--- the open texts and font sizes refreshed; the banner is shown again to take the new art.
+-- Switches the language as the developer panel does: the new table at once, the choice
+-- stored, then the font sizes and texts of the persistent UI, where the views are, refreshed.
+-- Art follows the language when it is next enabled, so the banner is shown again.
 function LanguageScreen.Switch(screen, file)
     Localization.language = file
     Orrin.Settings.SetString("Language", Localization.language)
@@ -59,30 +51,14 @@ function LanguageScreen.Switch(screen, file)
     print("Dorva sample: " .. screen.status)
 end
 
-function LanguageScreen.Open()
-    -- The stored choice of an earlier run, or the base language on a first run; the art reads
-    -- the language, so it is loaded before the panel wakes.
-    if Orrin.Settings.HasKey("Language") then
-        Localization.language = Orrin.Settings.GetString("Language")
-    else
-        Localization.language = kBase
-    end
-
-    local screen = {}
-    local canvas, madeCanvas = PersistentCanvas()
-    local panel = ResMgr.InstantiatePrefab("UI/LanguagePanel", canvas.transform)
-    if not panel then
-        print("Dorva sample: no packed templates, so no language panel")
-        return nil
-    end
+function LanguageView:OnCreated()
+    local screen = LanguageScreen.current
+    local panel = self.gameObject
     screen.panel = panel
     screen.title = panel.transform:Find("Title"):GetComponent(UI.Text)
     screen.body = panel.transform:Find("Body"):GetComponent(UI.Text)
     screen.banner = panel.transform:Find("Banner").sceneObject
     screen.bannerImage = screen.banner:GetComponent(UI.RawImage)
-    screen.details = panel.transform:Find("Details").sceneObject
-    screen.detailsText = screen.details:GetComponent(UI.Text)
-
     local x = 20
     for _, language in ipairs(kLanguages) do
         Button(panel, language.caption, x, 88, function()
@@ -91,14 +67,35 @@ function LanguageScreen.Open()
         x = x + 96
     end
     Button(panel, "···", x, 92, function()
-        screen.details:SetActive(not screen.details.activeSelf)
+        mUIRoot:OpenOrClose(DetailsView)
     end)
+end
+
+function DetailsView:OnCreated()
+    local screen = LanguageScreen.current
+    screen.details = self.gameObject
+    screen.detailsText = self.transform:Find("Text"):GetComponent(UI.Text)
+end
+
+function LanguageScreen.Open()
+    -- The stored choice of an earlier run, or the base language on a first run; the art reads
+    -- the language, so it is loaded before the views wake.
+    if Orrin.Settings.HasKey("Language") then
+        Localization.language = Orrin.Settings.GetString("Language")
+    else
+        Localization.language = kBase
+    end
+
+    local screen = {}
+    LanguageScreen.current = screen
+    if not SampleViews.Root() then
+        return nil
+    end
+    mUIRoot:Open(LanguageView)
 
     function screen.Close()
-        Orrin.Object.Destroy(panel)
-        if madeCanvas and canvas.transform.childCount <= 1 then
-            Orrin.Object.Destroy(canvas)
-        end
+        SampleViews.Stop()
+        LanguageScreen.current = nil
     end
     return screen
 end

@@ -6,13 +6,7 @@ local LobbyScreen = {}
 function LobbyScreen.Open()
     SampleViews.Start()
     return {
-        Close = function()
-            if mUIRoot then
-                mUIRoot:CloseAll(true)
-                Orrin.Object.Destroy(mUIRoot.sceneObject)
-                mUIRoot = nil
-            end
-        end,
+        Close = SampleViews.Stop,
     }
 end
 

@@ -318,12 +318,16 @@ void Canvas::PlaceOnScreen() {
         Vector3 scale{s, s, 1};
         if (Transform* parent = rect.parent()) {
             // A root canvas under a plain object (the persistent UI's) covers the screen all
-            // the same: placed in world terms, whatever its parent's placement.
-            if (!(rect.position() == middle)) {
-                rect.setPosition(middle);
+            // the same: placed in world terms, whatever its parent's placement. The check is
+            // on the local values the placement sets, since the world place read back through
+            // an inexact parent scale may differ from `middle` in its last bits every frame.
+            const Vector3 local = parent->InverseTransformPoint(middle);
+            if (!(rect.localPosition() == local)) {
+                rect.setLocalPosition(local);
             }
-            if (!(rect.rotation() == Quaternion::Identity())) {
-                rect.setRotation(Quaternion::Identity());
+            const Quaternion turn = Quaternion::Inverse(parent->rotation());
+            if (!(rect.localRotation() == turn)) {
+                rect.setLocalRotation(turn);
             }
             const Vector3 outer = parent->lossyScale();
             auto over = [](float value, float by) { return by != 0 ? value / by : value; };

@@ -56,6 +56,23 @@ TEST_F(DrawTest, ARootCanvasUnderAPlainObjectStillCoversTheScreen) {
     EXPECT_TRUE(Near(Pixel(45, 35), kRed));
     EXPECT_TRUE(Near(Pixel(135, 85), kRed));
     EXPECT_TRUE(Near(Pixel(145, 35), kBlack));
+
+    // Under a scale and a place that binary fractions cannot hold, it is placed once and then
+    // left alone.
+    const Vector3 places[][2] = {{{123.4f, -56.7f, 0}, {0.3f, 0.7f, 0.9f}},
+                                 {{-0.1f, 77.7f, 3.3f}, {1.1f, 1.3f, 1}},
+                                 {{1e3f / 3, 1e3f / 7, 0}, {0.1f, 0.1f, 0.1f}},
+                                 {{9.87f, 6.54f, 0}, {2.2f, 0.45f, 1.7f}}};
+    for (const auto& [at, scale] : places) {
+        keep->transform().setLocalPosition(at);
+        keep->transform().setLocalScale(scale);
+        Frames(1);
+        EXPECT_TRUE(Near(Pixel(45, 35), kRed));
+        EXPECT_TRUE(Near(Pixel(145, 35), kBlack));
+        root.transform().setHasChanged(false);
+        Frames(2);
+        EXPECT_FALSE(root.transform().hasChanged()) << at.x << " " << scale.x;
+    }
 }
 
 TEST_F(DrawTest, LaterSiblingsDrawOverEarlierOnesAndColourChangesShowNextFrame) {

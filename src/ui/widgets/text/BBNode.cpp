@@ -103,34 +103,68 @@ std::string BBNode::ToString() const {
     return out + "[/" + Name + "]";
 }
 
+namespace {
+
+// The next position of one character in a text that is consumed from the front: found once and
+// kept while it lies ahead, so that runs of escapes before a distant bracket stay linear.
+class NextOf {
+public:
+    explicit NextOf(char c) : m_c(c) {}
+    std::size_t In(std::string_view text) {
+        if (m_at == kUnknown) {
+            m_at = text.find(m_c);
+        }
+        return m_at;
+    }
+    void Consumed(std::size_t count) {
+        if (m_at != kUnknown && m_at != std::string_view::npos) {
+            m_at = m_at >= count ? m_at - count : kUnknown;
+        }
+    }
+
+private:
+    static constexpr std::size_t kUnknown = std::string_view::npos - 1;
+    char m_c;
+    std::size_t m_at = kUnknown;
+};
+
+}  // namespace
+
 void BBNode::ParseInner(std::string_view text) {
     auto addText = [this](std::string piece) {
         ChildNodes.push_back(std::make_unique<BBTextNode>(std::move(piece), this));
     };
+    NextOf nextOpen('[');
+    NextOf nextClose(']');
+    auto consume = [&](std::size_t count) {
+        text.remove_prefix(count);
+        nextOpen.Consumed(count);
+        nextClose.Consumed(count);
+    };
     while (!text.empty()) {
-        std::size_t open = text.find('[');
+        std::size_t open = nextOpen.In(text);
         if (open == std::string_view::npos) {
             addText(std::string(text));
             return;
         }
         if (open > 0 && text[open - 1] == '\\') {
             addText(std::string(text.substr(0, open - 1)) + "[");
-            text.remove_prefix(open + 1);
+            consume(open + 1);
             continue;
         }
-        std::size_t close = text.find(']');
+        std::size_t close = nextClose.In(text);
         if (close == std::string_view::npos) {
             addText(std::string(text));
             return;
         }
         if (close > 0 && text[close - 1] == '\\') {
             addText(std::string(text.substr(0, close - 1)) + "]");
-            text.remove_prefix(close + 1);
+            consume(close + 1);
             continue;
         }
         if (open > 0) {
             addText(std::string(text.substr(0, open)));
-            text.remove_prefix(open);
+            consume(open);
             continue;
         }
         auto node = std::make_unique<BBNode>(BBNodeTypes::Tag, this);
@@ -146,7 +180,7 @@ void BBNode::ParseInner(std::string_view text) {
                 node->Attributes.push_back({std::string(Trim(value))});
             }
         }
-        text.remove_prefix(close + 1);
+        consume(close + 1);
         const std::string closing = "[/" + node->Name + "]";
         const std::size_t end = FindLowered(text, closing);
         if (end == std::string_view::npos) {
@@ -167,7 +201,7 @@ void BBNode::ParseInner(std::string_view text) {
             node->ParseInner(node->InnerCode);
         }
         ChildNodes.push_back(std::move(node));
-        text.remove_prefix(end + closing.size());
+        consume(end + closing.size());
     }
 }
 

@@ -50,7 +50,9 @@ void Link::OnPointerClick(Orrin::PointerEventData& eventData) {
     for (const Orrin::Rect& area : m_AreaList) {
         if (area.Contains(local)) {
             eventData.Use();
-            label->onLink().Invoke(m_Parameter);
+            // Held for the raise: a listener may give the label another event.
+            Orrin::Shared<TextLinkEvent> event(&label->onLink());
+            event->Invoke(m_Parameter);
             return;
         }
     }

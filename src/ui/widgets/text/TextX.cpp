@@ -10,17 +10,17 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Dorva {
 
 ORRIN_DEFINE_TYPE(TextX, "DARudozodiz.TextX")
 
-namespace {
+const std::array<TextX::Tag, 1> TextX::SUPPORT_TAGS = {{{u"<u>", u"</u>"}}};
 
-constexpr std::u16string_view kStart = u"<u>";
-constexpr std::u16string_view kEnd = u"</u>";
-
-}  // namespace
+std::string TextX::TagInfo::ToString() const {
+    return fmt::format("Tag={}, StartIndex={}, EndIndex={}", TagIndex, StartIndex, EndIndex);
+}
 
 std::string TextX::Underline::ToString() const {
     return fmt::format("Underline : StartIndex={}, EndIndex={}", StartIndex, EndIndex);
@@ -44,33 +44,43 @@ void TextX::ScanTags() {
     _scanned = m_text;
     _Underlines.clear();
     const std::u16string text = Orrin::Utf::ToUtf16(m_text);
-    // Runs closed in order; positions in 16-bit units of the source.
-    struct Run {
-        std::size_t start;
-        std::size_t end;
+    const auto at = [&](std::size_t p, std::u16string_view part) {
+        return text.compare(p, part.size(), part) == 0;
     };
-    std::vector<Run> closed;
-    bool open = false;
-    std::size_t openAt = 0;
+    // One run is open at a time: a start tag inside it is text.
+    std::vector<TagInfo> closed;
+    std::optional<TagInfo> open;
     for (std::size_t p = 0; p < text.size(); ++p) {
-        if (!open && text.compare(p, kStart.size(), kStart) == 0) {
-            open = true;
-            openAt = p;
-            p += kStart.size() - 1;
-        } else if (open && text.compare(p, kEnd.size(), kEnd) == 0) {
-            closed.push_back({openAt, p});
-            open = false;
-            p += kEnd.size() - 1;
+        if (open) {
+            const Tag& tag = SUPPORT_TAGS[static_cast<std::size_t>(open->TagIndex)];
+            if (at(p, tag.End)) {
+                open->EndIndex = static_cast<int>(p);
+                closed.push_back(*open);
+                open.reset();
+                p += tag.End.size() - 1;
+            }
+            continue;
+        }
+        for (std::size_t k = 0; k < SUPPORT_TAGS.size(); ++k) {
+            if (at(p, SUPPORT_TAGS[k].Start)) {
+                open = TagInfo{static_cast<int>(k), static_cast<int>(p)};
+                p += SUPPORT_TAGS[k].Start.size() - 1;
+                break;
+            }
         }
     }
-    std::u16string shown;
+    std::u16string& shown = _WithoutUnderlineBuffer;
+    shown.clear();
     std::size_t cut = 0;
-    for (const Run& run : closed) {
-        shown.append(text, cut, run.start - cut);
+    for (const TagInfo& info : closed) {
+        const Tag& tag = SUPPORT_TAGS[static_cast<std::size_t>(info.TagIndex)];
+        const auto start = static_cast<std::size_t>(info.StartIndex);
+        const auto end = static_cast<std::size_t>(info.EndIndex);
+        shown.append(text, cut, start - cut);
         const int first = static_cast<int>(shown.size());
-        shown.append(text, run.start + kStart.size(), run.end - run.start - kStart.size());
+        shown.append(text, start + tag.Start.size(), end - start - tag.Start.size());
         _Underlines.push_back({first, static_cast<int>(shown.size()) - 1});
-        cut = run.end + kEnd.size();
+        cut = end + tag.End.size();
     }
     shown.append(text, cut, std::u16string::npos);
     _FilteredText = Orrin::Utf::ToUtf8(shown);
@@ -98,7 +108,8 @@ void TextX::OnMeshGenerated(Orrin::VertexHelper& helper) {
         return;
     }
     // A copy: drawing adds vertices to the same list.
-    const std::vector<Orrin::UIVertex> glyphs = helper.vertices();
+    rVertices = helper.vertices();
+    const std::vector<Orrin::UIVertex>& glyphs = rVertices;
     const auto count = static_cast<int>(glyphs.size());
     auto vertex = [&](int index) -> const Orrin::UIVertex* {
         return index >= 0 && index < count ? &glyphs[static_cast<std::size_t>(index)] : nullptr;
@@ -118,7 +129,7 @@ void TextX::OnMeshGenerated(Orrin::VertexHelper& helper) {
                                                             {right.position.x, y},
                                                             {right.position.x, bottom},
                                                             {left.position.x, bottom}}};
-            std::array<Orrin::UIVertex, 4> quad;
+            std::array<Orrin::UIVertex, 4>& quad = m_TempVerts;
             for (std::size_t k = 0; k < 4; ++k) {
                 quad[k] = left;
                 quad[k].position = {corners[k].x, corners[k].y, 0};

@@ -7,7 +7,9 @@
 #include "base/math/Color.h"
 #include "host/ui/Text.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Dorva {
@@ -15,11 +17,26 @@ namespace Dorva {
 class TextX : public Orrin::Text {
     ORRIN_OBJECT(TextX, Orrin::Text)
 public:
+    /// A supported tag pair.
+    struct Tag {
+        std::u16string_view Start;
+        std::u16string_view End;
+    };
+    /// A tag found by the scan, in 16-bit positions of the source; -1 while it is open.
+    struct TagInfo {
+        int TagIndex = 0;
+        int StartIndex = 0;
+        int EndIndex = -1;
+        std::string ToString() const;
+    };
+    /// An underlined range of the shown text, both ends included.
     struct Underline {
         int StartIndex = 0;
         int EndIndex = 0;
         std::string ToString() const;
     };
+    static const std::array<Tag, 1> SUPPORT_TAGS;
+
     static void Describe(Orrin::Fields<TextX>& fields);
 
     const std::string& shownText() const override { return _FilteredText; }
@@ -38,7 +55,11 @@ private:
     void ScanTags();
     Orrin::Vector2 TexturePoint();
 
+    std::array<Orrin::UIVertex, 4> m_TempVerts;
     std::vector<Underline> _Underlines;
+    std::u16string _WithoutUnderlineBuffer;
+    /// The glyph vertices of the last mesh, before the underlines were added.
+    std::vector<Orrin::UIVertex> rVertices;
     std::string _FilteredText;
     std::string _scanned;
 };

@@ -101,8 +101,10 @@ void UIRichText::ResetHierarchy() {
                      "the rich text \"" + name() + "\" has no content rectangle");
     }
     // Without a cache the own templates would go down with the lines that hold them: they
-    // wait, switched off, under the component's own rectangle instead.
+    // wait, switched off, under the component's own rectangle instead. When that rectangle is
+    // the content itself, they wait there and the clearing below passes them by.
     Orrin::RectTransform* shelter = cache;
+    std::vector<const Orrin::Transform*> kept;
     auto park = [&](Style& style) {
         style.used = false;
         Orrin::RectTransform* object = style.uiObject.TryGet();
@@ -126,19 +128,32 @@ void UIRichText::ResetHierarchy() {
             style.parked = true;
             object->sceneObject().SetActive(false);
         }
-    };
-    for (Style& style : styles) {
-        if (cache != nullptr) {
-            park(style);
+        if (shelter == content) {
+            kept.push_back(object);
         }
-    }
+    };
     for (auto& [name, style] : dicStyles) {
         park(style);
     }
-    while (content->childCount() > 0) {
-        Orrin::Transform& child = content->GetChild(0);
-        child.SetParent(nullptr, false);
-        DorvaHelper::Destroy(&child.sceneObject());
+    // An own style that a loaded style of the same name has replaced in the table may still
+    // have its template in a line of the previous layout.
+    for (Style& style : styles) {
+        auto listed = dicStyles.find(style.styleName);
+        if (cache != nullptr || listed == dicStyles.end() ||
+            listed->second.uiObject != style.uiObject) {
+            park(style);
+        }
+    }
+    std::vector<Orrin::Transform*> lines;
+    for (int k = 0; k < content->childCount(); ++k) {
+        Orrin::Transform* child = &content->GetChild(k);
+        if (std::find(kept.begin(), kept.end(), child) == kept.end()) {
+            lines.push_back(child);
+        }
+    }
+    for (Orrin::Transform* child : lines) {
+        child->SetParent(nullptr, false);
+        DorvaHelper::Destroy(&child->sceneObject());
     }
     const Orrin::Vector2 point = AnchorPoint(_align);
     rectTransform().setPivot(point);

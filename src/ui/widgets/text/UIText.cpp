@@ -13,22 +13,18 @@ namespace Dorva {
 
 ORRIN_DEFINE_TYPE(UIText, "Dorva.UIText")
 
-UIText::UIText() : m_OnLink(std::make_unique<TextLinkEvent>()), m_link(m_OnLink.get()) {}
+UIText::UIText() : m_OnLink(new TextLinkEvent()) {}
 
 TextLinkEvent& UIText::onLink() {
-    if (TextLinkEvent* shared = m_link.TryGet()) {
-        return *shared;
+    if (TextLinkEvent* event = m_OnLink.TryGet()) {
+        return *event;
     }
     setOnLink(nullptr);
     return *m_OnLink;
 }
 
 void UIText::setOnLink(TextLinkEvent* event) {
-    if (event == nullptr) {
-        m_OnLink = std::make_unique<TextLinkEvent>();
-        event = m_OnLink.get();
-    }
-    m_link = Orrin::Ref<TextLinkEvent>(event);
+    m_OnLink = Orrin::Shared<TextLinkEvent>(event != nullptr ? event : new TextLinkEvent());
 }
 
 UIText::~UIText() = default;

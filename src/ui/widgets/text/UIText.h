@@ -48,8 +48,8 @@ public:
     /// The shown text in 16-bit units, kept only for a text that has tags.
     const std::u16string& shownUnits() const { return m_shownUnits; }
 
-    /// The event raised by this label's links: its own, or one another label owns (a handle
-    /// that falls back to a fresh own event when that label goes).
+    /// The event raised by this label's links. Every label given an event holds it, so it lives
+    /// while any of them raises it; clearing or replacing one label's event leaves the others'.
     TextLinkEvent& onLink();
     /// Raises `event` from now on; none gives the label a fresh event without listeners.
     void setOnLink(TextLinkEvent* event);
@@ -74,8 +74,7 @@ private:
     std::u16string m_shownUnits;
     std::vector<Orrin::Ref<BaseTextMeshEffect>> m_UsedEffects;
     std::vector<Orrin::Ref<BaseTextMeshEffect>> m_UnusedEffects;
-    std::unique_ptr<TextLinkEvent> m_OnLink;
-    Orrin::Ref<TextLinkEvent> m_link;
+    Orrin::Shared<TextLinkEvent> m_OnLink;
     bool m_GeometryUpdating = false;
 };
 

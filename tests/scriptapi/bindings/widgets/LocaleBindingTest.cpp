@@ -119,6 +119,15 @@ TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
         "count = other.onLink:GetListenerCount()");
     EXPECT_EQ(Eval("heard"), "xy");
     EXPECT_EQ(Eval("count"), "0");
+    // Clearing or destroying the label that first had the event leaves the others raising it.
+    Lua("other.onLink = label.onLink\n"
+        "label.onLink = nil\n"
+        "other.onLink:Invoke('w')\n"
+        "Orrin.Object.DestroyImmediate(label.sceneObject)\n"
+        "other.onLink:Invoke('v')\n"
+        "count = other.onLink:GetListenerCount()");
+    EXPECT_EQ(Eval("heard"), "xywv");
+    EXPECT_EQ(Eval("count"), "1");
 
     Lua("line = Orrin.SceneObject('U'):AddComponent(Dorva.UIUnderline)\n"
         "line.type = 1; line.horExpand = 3\n"

@@ -164,6 +164,26 @@ TEST_F(LocalizedComponentsTest, TheTextRefreshReachesThePersistentCanvasOnly) {
     EXPECT_EQ(outside.text(), "OK");
     Frames(2);
 
+    // A font size whose label went away is logged against it; the labels after it, and every
+    // text, still take the new language.
+    auto* broken = new Orrin::SceneObject("Broken");
+    broken->transform().SetParent(&canvas->transform(), false);
+    broken->transform().SetAsFirstSibling();
+    broken->AddComponent<Orrin::Text>();
+    broken->AddComponent<LocalizeFont>();
+    Orrin::Object::DestroyImmediate(broken->GetComponent<Orrin::Text>());
+    Orrin::Text& sized = label("Sized", canvas);
+    sized.sceneObject().AddComponent<LocalizeFont>().fontArray = {
+        {Localization::Language::English, 18}};
+    Frames(1);
+    sized.setFontSize(30);
+    set("ok=Good");
+    ExpectLogged("has no text label");
+    TextRefresh::RefreshPersistentCanvas();
+    EXPECT_EQ(sized.fontSize(), 18);
+    EXPECT_EQ(inside.text(), "Good");
+    EXPECT_EQ(sized.text(), "Good");
+
     // Without the canvas, nothing happens.
     set("ok=Fine");
     Orrin::Object::DestroyImmediate(canvas);

@@ -21,6 +21,8 @@ TEST(BBDocumentTest, DocumentsParseAndSaveBack) {
         {"a\\[b", "ab", 0},  // a text node's form has its brackets stripped
         {"[x]never closed", "never closed", 1},
         {"a]b[c", "ab", 0},
+        {"a\\]b\\]c[b]x[/b]", "abc[b]x[/b]", 0},
+        {"x]y[b]z[/b]\\[v", "xy[b]z[/b]v", 0},
     };
     for (const Case& c : cases) {
         BBDocument document;

@@ -55,6 +55,9 @@ protected:
         Orrin::RectTransform& content = *rich->contentRectTransform;
         for (int k = 0; k < content.childCount(); ++k) {
             Orrin::Transform& line = content.GetChild(k);
+            if (!line.sceneObject().activeSelf()) {
+                continue;  // a template waiting there
+            }
             std::string text;
             for (int p = 0; p < line.childCount(); ++p) {
                 Orrin::SceneObject& piece = line.GetChild(p).sceneObject();
@@ -217,6 +220,24 @@ TEST_F(UIRichTextTest, WithoutACacheTheOwnTemplatesSurviveEveryLayout) {
     EXPECT_FALSE(icon->sceneObject().activeSelf());
 }
 
+TEST_F(UIRichTextTest, WithoutACacheTemplatesSurviveInAContentThatIsTheComponentItself) {
+    rich->cacheRectTransform = nullptr;
+    rich->contentRectTransform = Orrin::Ref<Orrin::RectTransform>(&RectOf(rich->sceneObject()));
+    std::vector<Orrin::Ref<Orrin::RectTransform>> templates;
+    for (const UIRichText::Style& style : rich->styles) {
+        templates.push_back(style.uiObject);
+    }
+    for (const char* text : {"a [gold=1] [icon]", "b [gold=2] [icon]", "c [gold=3] [icon]"}) {
+        rich->setText(text);
+        Frames(1);
+        EXPECT_EQ(Shown(), Lines{std::string(text).substr(0, 2) + "|" + text[8] + "| |<icon>"})
+            << text;
+    }
+    for (const auto& object : templates) {
+        EXPECT_TRUE(object) << "a template was destroyed";
+    }
+}
+
 TEST_F(UIRichTextTest, PaddingSizesTheComponentAndAMissingContentIsAnError) {
     rich->setPadding({4, 6, 2, 8});
     rich->setText("abc");
@@ -277,6 +298,27 @@ TEST_F(UIRichTextTest, StylesFromTheCatalogueAreCopiedForEveryUse) {
     Orrin::Transform& line = rich->contentRectTransform->GetChild(0);
     auto* tip = line.GetChild(0).sceneObject().GetComponent<Orrin::Text>();
     EXPECT_EQ(tip->material()->renderQueue(), 3100);
+}
+
+TEST_F(UIRichTextTest, WithoutACacheAnOwnTemplateOutlivesALoadedStyleOfItsName) {
+    ReadTemplates();
+    Testing::Catalogue files({
+        {"UI/RichText/gold.prefab", "Orrin.Template",
+         R"({"name": "gold", "components": [{"type": "Orrin.RectTransform"},
+             {"type": "Orrin.UI.Text", "fontSize": 30}]})"},
+    });
+    rich->cacheRectTransform = nullptr;
+    Orrin::Ref<Orrin::RectTransform> own = rich->styles[1].uiObject;
+    rich->setText("[gold=1]");
+    ASSERT_TRUE(own->IsChildOf(*rich->contentRectTransform));
+    rich->BeginFunctionMode();
+    rich->AddFunctionStyle("gold", "5");
+    rich->EndFunctionMode();
+    Frames(1);
+    EXPECT_EQ(Shown(), Lines{"5"});
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->IsChildOf(*rich->contentRectTransform));
+    EXPECT_FALSE(own->sceneObject().activeSelf());
 }
 
 }  // namespace

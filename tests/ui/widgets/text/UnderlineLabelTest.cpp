@@ -31,6 +31,7 @@ TEST_F(UnderlineLabelTest, UnderlinedRunsLoseTheirTagsAndBreakWhereTheyWrap) {
     EXPECT_EQ(label.shownText(), "Read the rules first");
     ASSERT_EQ(label.underlines().size(), 1u);
     EXPECT_EQ(label.underlines()[0].ToString(), "Underline : StartIndex=5, EndIndex=13");
+    EXPECT_EQ((TextX::TagInfo{0, 5}).ToString(), "Tag=0, StartIndex=5, EndIndex=-1");
     const std::size_t glyphs = 4 * 20;
     EXPECT_EQ(label.meshVertices().size(), glyphs + 4);
 
