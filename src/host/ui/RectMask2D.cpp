@@ -39,10 +39,10 @@ void RectMask2D::OnDisable() {
 }
 
 void RectMask2D::PerformClipping() {
-    std::vector<RectMask2D*> masks;
-    MaskUtilities::GetRectMasksForClip(*this, masks);
+    // The chain is kept between updates, so that clipping an unchanged canvas allocates nothing.
+    MaskUtilities::GetRectMasksForClip(*this, m_chain);
     bool valid = false;
-    Rect area = Clipping::FindCullAndClipWorldRect(masks, valid);
+    Rect area = Clipping::FindCullAndClipWorldRect(m_chain, valid);
     bool moved = !m_clipped || valid != m_clipRectValid || area.x != m_clipRect.x ||
                  area.y != m_clipRect.y || area.width != m_clipRect.width ||
                  area.height != m_clipRect.height;

@@ -10,6 +10,8 @@
 #include "host/ui/CanvasUpdateRegistry.h"
 #include "host/ui/Graphic.h"
 
+#include <vector>
+
 namespace Orrin {
 
 template <class T>
@@ -46,6 +48,7 @@ private:
     Rect m_clipRect;
     bool m_clipRectValid = false;
     bool m_clipped = false;  // whether m_clipRect holds an update's answer
+    std::vector<RectMask2D*> m_chain;
 };
 
 }  // namespace Orrin
