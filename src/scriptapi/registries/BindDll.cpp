@@ -14,6 +14,7 @@
 #include "scriptapi/bindings/text/Lua_Orrin_Text_TextInputField_SelectionEvent.h"
 #include "scriptapi/bindings/text/Lua_Orrin_Text_TextInputField_TextSelectionEvent.h"
 #include "scriptapi/bindings/text/Lua_Orrin_Text_TextLabel.h"
+#include "scriptapi/bindings/text/Lua_Orrin_Text_TextUpdateManager.h"
 #include "scriptapi/bindings/text/Lua_Orrin_Text_TextUtilities.h"
 
 namespace Dorva {
@@ -38,7 +39,8 @@ std::vector<void (*)(lua_State*)> BindDll::GetBindList() {
         &Lua_Orrin_Text_LineInfo::reg,
         &Lua_Orrin_Text_LinkInfo::reg,
         &Lua_Orrin_Text_TextInfo::reg,
-        // Utilities.
+        // Update managers and utilities.
+        &Lua_Orrin_Text_TextUpdateManager::reg,
         &Lua_Orrin_Text_TextUtilities::reg,
     };
 }

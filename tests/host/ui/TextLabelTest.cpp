@@ -4,6 +4,7 @@
 #include "host/object/SceneObject.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/TextLabel.h"
+#include "host/ui/TextUpdateManager.h"
 
 #include <string>
 
@@ -126,6 +127,28 @@ TEST_F(TextLabelTest, LayoutRecordsOnlyDescribeTheCurrentText) {
         EXPECT_EQ(info.linkInfo[0].linkId, "s") << c.what;
         EXPECT_EQ(label.FindIntersectingLink({5, 110}, nullptr), -1) << c.what;
     }
+}
+
+TEST_F(TextLabelTest, TheUpdateManagerAsksForAMeshAndTakesTheAskingBack) {
+    SceneObject& root = MakeCanvas();
+    auto& label = Child(root, "Label", {0, 100}, {320, 40}).AddComponent<TextLabel>();
+    label.setText("ask");
+    Frames(1);
+    const std::uint64_t made = label.meshVersion();
+    Frames(1);
+    EXPECT_EQ(label.meshVersion(), made);  // nothing changed, nothing made
+    TextUpdateManager::RegisterTextElementForGraphicRebuild(label);
+    Frames(1);
+    EXPECT_NE(label.meshVersion(), made);
+    const std::uint64_t again = label.meshVersion();
+    TextUpdateManager::RegisterTextElementForGraphicRebuild(label);
+    TextUpdateManager::UnRegisterTextElementForRebuild(label);
+    Frames(1);
+    EXPECT_EQ(label.meshVersion(), again);
+    // A later change asks again.
+    label.setText("asked");
+    Frames(1);
+    EXPECT_NE(label.meshVersion(), again);
 }
 
 }  // namespace

@@ -311,6 +311,11 @@ TEST_F(ToolkitScriptTest, TheTextLibrarysInputFieldTellsOfSelectionAndFocus) {
                    "field.characterValidation == T.TextInputField.CharacterValidation.Integer and "
                    "field.lineType == T.TextInputField.LineType.SingleLine"),
               "true");
+    Lua("T.TextUpdateManager.RegisterTextElementForGraphicRebuild(label)\n"
+        "T.TextUpdateManager.RegisterTextElementForLayoutRebuild(label)\n"
+        "T.TextUpdateManager.UnRegisterTextElementForRebuild(label)\n"
+        "ok, err = pcall(T.TextUpdateManager.RegisterTextElementForGraphicRebuild, nil)");
+    EXPECT_EQ(Eval("ok"), "false");
     // A library label takes the field's font asset; nil leaves it none.
     Lua("field.fontAsset = nil");
     EXPECT_EQ(Eval("tostring(label.fontAsset)"), "nil");
