@@ -89,12 +89,17 @@ private:
 
 }  // namespace
 
-bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
+void TextGenerator::Clear() {
     m_verts.clear();
     m_chars.clear();
     m_lines.clear();
     m_visible = 0;
     m_extents = Rect{};
+    m_text.clear();
+}
+
+bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
+    Clear();
     m_text = Utf::ToUtf16(text);
     if (!settings.font) {
         return false;

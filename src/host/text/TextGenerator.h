@@ -38,6 +38,8 @@ public:
     /// Lays out `text` (UTF-8; malformed bytes show as U+FFFD). Without a font it makes nothing
     /// and returns false.
     bool Populate(std::string_view text, const TextGenerationSettings& settings);
+    /// Forgets the last layout: no vertices, characters or lines.
+    void Clear();
 
     const std::vector<UIVertex>& verts() const { return m_verts; }
     const std::vector<UICharInfo>& characters() const { return m_chars; }

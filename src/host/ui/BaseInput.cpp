@@ -11,6 +11,18 @@ std::string BaseInput::compositionString() const {
     return Input::compositionString();
 }
 
+std::string BaseInput::inputString() const {
+    return Input::inputString();
+}
+
+bool BaseInput::GetKey(KeyCode key) const {
+    return Input::GetKey(key);
+}
+
+bool BaseInput::GetKeyDown(KeyCode key) const {
+    return Input::GetKeyDown(key);
+}
+
 bool BaseInput::mousePresent() const {
     return Input::mousePresent();
 }

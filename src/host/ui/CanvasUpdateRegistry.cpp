@@ -92,6 +92,7 @@ bool CanvasUpdateRegistry::IsRebuildingGraphics() {
 }
 
 void CanvasUpdateRegistry::RegisterClipper(IClipper& clipper) {
+    EnsureInstalled();
     ClipperRegistry::Register(clipper);
 }
 

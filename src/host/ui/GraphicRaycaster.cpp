@@ -92,18 +92,21 @@ float GraphicRaycaster::BlockingDistance(const Camera& camera, Vector2 point) {
     }
     Ray ray = camera.ScreenPointToRay({point.x, point.y, 0});
     float reach = camera.farClipPlane() - camera.nearClipPlane();
-    // Along the camera's forward, as graphics' distances are counted.
-    float forward = Vector3::Dot(ray.direction(), camera.transform().forward());
+    // Along the camera's forward from the camera's position, as graphics' distances are
+    // counted; the ray starts on the near plane, that much further on.
+    Vector3 axis = camera.transform().forward();
+    float forward = Vector3::Dot(ray.direction(), axis);
+    float start = Vector3::Dot(ray.origin() - camera.transform().position(), axis);
     if (m_blocking == BlockingObjects::ThreeD || m_blocking == BlockingObjects::All) {
         RaycastHit hit;
         if (Physics::Raycast(ray, hit, reach, m_blockingMask)) {
-            nearest = std::min(nearest, hit.distance * forward);
+            nearest = std::min(nearest, start + hit.distance * forward);
         }
     }
     if (m_blocking == BlockingObjects::TwoD || m_blocking == BlockingObjects::All) {
         RaycastHit2D hit = Physics2D::GetRayIntersection(ray, reach, m_blockingMask);
         if (hit.collider()) {
-            nearest = std::min(nearest, hit.distance * forward);
+            nearest = std::min(nearest, start + hit.distance * forward);
         }
     }
     return nearest;

@@ -291,12 +291,20 @@ void Image::Sliced(VertexHelper& helper, const Rect& r) const {
 namespace {
 
 // Pieces of one axis of a tiled cell: whole tiles from the start, the last one cut short.
-// A tile size of 0 or less means one piece over the whole span.
-int PieceCount(float span, float tile) {
-    if (span <= 0) {
+// A tile size of 0 or less means one piece over the whole span. Counts past `limit` (and spans
+// that are not finite) come back as `limit`, so the caller can tell that it must stretch.
+long PieceCount(float span, float tile, long limit) {
+    if (!(span > 0)) {
         return 0;
     }
-    return tile > 0 ? static_cast<int>(std::ceil(span / tile - 1e-4f)) : 1;
+    if (!(tile > 0)) {
+        return 1;
+    }
+    double n = std::ceil(static_cast<double>(span) / tile - 1e-4);
+    if (!(n < static_cast<double>(limit))) {
+        return limit;
+    }
+    return std::max(1L, static_cast<long>(n));
 }
 
 }  // namespace
@@ -317,11 +325,17 @@ void Image::Tiled(VertexHelper& helper, const Rect& r, const Rect& uv) const {
     if (tileW <= 0 && tileH <= 0) {
         return;
     }
-    // A tile count past this would make a mesh no canvas should draw; stretch instead.
+    // A piece count past this would make a mesh no canvas should draw; stretch instead. The
+    // edges count as well as the centre: an edge row repeats across even when the centre
+    // between the rows is empty.
     constexpr long kMaxTiles = 16384;
-    long across = PieceCount(g.xs[2] - g.xs[1], tileW);
-    long down = PieceCount(g.ys[2] - g.ys[1], tileH);
-    bool stretch = across * down > kMaxTiles;
+    constexpr long kLimit = kMaxTiles + 1;
+    long across = PieceCount(g.xs[2] - g.xs[1], tileW, kLimit);
+    long down = PieceCount(g.ys[2] - g.ys[1], tileH, kLimit);
+    long edgeRows = (g.ys[1] - g.ys[0] > 0 ? 1 : 0) + (g.ys[3] - g.ys[2] > 0 ? 1 : 0);
+    long edgeColumns = (g.xs[1] - g.xs[0] > 0 ? 1 : 0) + (g.xs[3] - g.xs[2] > 0 ? 1 : 0);
+    long pieces = (m_fillCenter ? across * down : 0) + across * edgeRows + down * edgeColumns;
+    bool stretch = pieces > kMaxTiles;
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
             if (x == 1 && y == 1 && !m_fillCenter) {
@@ -330,14 +344,14 @@ void Image::Tiled(VertexHelper& helper, const Rect& r, const Rect& uv) const {
             float stepX = x == 1 && !stretch ? tileW : 0;
             float stepY = y == 1 && !stretch ? tileH : 0;
             float x0 = g.xs[x], x1 = g.xs[x + 1], y0 = g.ys[y], y1 = g.ys[y + 1];
-            int nx = PieceCount(x1 - x0, stepX);
-            int ny = PieceCount(y1 - y0, stepY);
-            for (int j = 0; j < ny; ++j) {
+            long nx = PieceCount(x1 - x0, stepX, kLimit);
+            long ny = PieceCount(y1 - y0, stepY, kLimit);
+            for (long j = 0; j < ny; ++j) {
                 float ya = stepY > 0 ? y0 + j * stepY : y0;
                 float yb = stepY > 0 ? std::min(ya + stepY, y1) : y1;
                 float vb =
                     stepY > 0 ? g.vs[y] + (g.vs[y + 1] - g.vs[y]) * (yb - ya) / stepY : g.vs[y + 1];
-                for (int i = 0; i < nx; ++i) {
+                for (long i = 0; i < nx; ++i) {
                     float xa = stepX > 0 ? x0 + i * stepX : x0;
                     float xb = stepX > 0 ? std::min(xa + stepX, x1) : x1;
                     float ub = stepX > 0 ? g.us[x] + (g.us[x + 1] - g.us[x]) * (xb - xa) / stepX

@@ -7,6 +7,8 @@
 #include "host/object/World.h"
 #include "host/platform/Input.h"
 #include "host/render/Material.h"
+#include "host/ui/BaseInput.h"
+#include "host/ui/BaseInputModule.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/InputFieldCaret.h"
 #include "host/ui/RectTransformUtility.h"
@@ -18,6 +20,44 @@
 namespace Orrin {
 
 ORRIN_DEFINE_TYPE(InputField, "Orrin.UI.InputField")
+
+namespace {
+
+// What the field reads this frame, from the input of the module that sends the update (a
+// game's override included), or from the platform without one. All of it is read before any
+// of it acts, since a listener may tear down the module on the way.
+struct FrameInput {
+    enum Key { Backspace, Delete, Left, Right, Home, End, Return, Escape, Count };
+    std::string typed;
+    std::string composition;
+    bool shift = false;
+    bool down[Count] = {};
+};
+
+FrameInput ReadInput(const BaseEventData& eventData) {
+    BaseInputModule* module = eventData.currentInputModule;
+    if (!module) {
+        if (EventSystem* system = EventSystem::current()) {
+            module = system->currentInputModule();
+        }
+    }
+    BaseInput* source = module ? &module->input() : nullptr;
+    auto key = [&](KeyCode k) { return source ? source->GetKey(k) : Input::GetKey(k); };
+    auto keyDown = [&](KeyCode k) { return source ? source->GetKeyDown(k) : Input::GetKeyDown(k); };
+    FrameInput in;
+    in.typed = source ? source->inputString() : Input::inputString();
+    in.composition = source ? source->compositionString() : Input::compositionString();
+    in.shift = key(KeyCode::LeftShift) || key(KeyCode::RightShift);
+    const KeyCode keys[FrameInput::Count] = {
+        KeyCode::Backspace, KeyCode::Delete, KeyCode::LeftArrow, KeyCode::RightArrow,
+        KeyCode::Home,      KeyCode::End,    KeyCode::Return,    KeyCode::Escape};
+    for (int i = 0; i < FrameInput::Count; ++i) {
+        in.down[i] = keyDown(keys[i]);
+    }
+    return in;
+}
+
+}  // namespace
 
 void InputField::Describe(Fields<InputField>& fields) {
     fields.Add("text", &InputField::m_text)
@@ -154,6 +194,13 @@ void InputField::setContentType(ContentType type) {
         m_lineType = LineType::SingleLine;
     }
     UpdateLabel();
+}
+
+void InputField::OnAfterRead() {
+    Selectable::OnAfterRead();
+    if (m_contentType != ContentType::Custom) {
+        setContentType(m_contentType);
+    }
 }
 
 int InputField::length16() const {
@@ -526,8 +573,7 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
     ActivateInputField();
     if (wasFocused || m_focused) {
         int at = PositionAt(eventData.position, eventData.pressEventCamera());
-        bool extend = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-        MoveCaret(at, extend);
+        MoveCaret(at, ReadInput(eventData).shift);
     }
 }
 
@@ -567,40 +613,41 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     if (!m_focused) {
         return;
     }
+    FrameInput in = ReadInput(eventData);
     // What the keyboard and the input method typed this frame goes in before the keys act.
-    if (const std::string& typed = Input::inputString(); !typed.empty()) {
-        ProcessText(typed);
+    if (!in.typed.empty()) {
+        ProcessText(in.typed);
         if (!m_focused) {
             eventData.Use();
             return;
         }
     }
-    if (Input::compositionString() != m_composition) {
-        SetCompositionString(Input::compositionString());
+    if (in.composition != m_composition) {
+        SetCompositionString(in.composition);
     }
-    bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    if (Input::GetKeyDown(KeyCode::Backspace)) {
+    bool shift = in.shift;
+    if (in.down[FrameInput::Backspace]) {
         Delete(false);
         KeyPressed();
-    } else if (Input::GetKeyDown(KeyCode::Delete)) {
+    } else if (in.down[FrameInput::Delete]) {
         Delete(true);
         KeyPressed();
-    } else if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+    } else if (in.down[FrameInput::Left]) {
         MoveCaret(!shift && hasSelection() ? std::min(m_anchor, m_focus) : m_focus - 1, shift);
-    } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
+    } else if (in.down[FrameInput::Right]) {
         MoveCaret(!shift && hasSelection() ? std::max(m_anchor, m_focus) : m_focus + 1, shift);
-    } else if (Input::GetKeyDown(KeyCode::Home)) {
+    } else if (in.down[FrameInput::Home]) {
         MoveCaret(0, shift);
-    } else if (Input::GetKeyDown(KeyCode::End)) {
+    } else if (in.down[FrameInput::End]) {
         MoveCaret(length16(), shift);
-    } else if (Input::GetKeyDown(KeyCode::Return)) {
+    } else if (in.down[FrameInput::Return]) {
         if (m_lineType == LineType::MultiLineNewline) {
             Append(U'\n');
             KeyPressed();
         } else {
             OnSubmit(eventData);
         }
-    } else if (Input::GetKeyDown(KeyCode::Escape)) {
+    } else if (in.down[FrameInput::Escape]) {
         DeactivateInputField();
     }
     eventData.Use();

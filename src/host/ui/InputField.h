@@ -143,6 +143,9 @@ public:
     /// Writes one character through the validation, as typing does; false when refused.
     bool Append(char32_t c);
 
+    /// An authored content type other than custom sets the input type, keyboard, validation
+    /// and line type that go with it, as setting it does.
+    void OnAfterRead() override;
     void OnUpdateSelected(BaseEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;

@@ -42,7 +42,8 @@ private:
     Ref<SceneObject> m_selected;
 };
 
-/// What `ExecuteEvents` tells of a handler's verdict on an event.
+/// Whether an event was used or not, as a value scripts can name; the event system itself keeps
+/// that as the event data's `used()`.
 enum class EventHandle { Used = 0, Unused = 1 };
 
 enum class InputButton { Left = 0, Right = 1, Middle = 2 };

@@ -5,7 +5,10 @@
 #include "host/object/SceneObject.h"
 #include "host/render/Material.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Clipping.h"
+#include "host/ui/MaskUtilities.h"
 #include "host/ui/RectTransformUtility.h"
+#include "host/ui/RectangularVertexClipper.h"
 
 #include <algorithm>
 
@@ -15,6 +18,40 @@ ORRIN_DEFINE_TYPE(RectMask2D, "Orrin.UI.RectMask2D")
 
 void RectMask2D::Describe(Fields<RectMask2D>& fields) {
     fields.Add("padding", &RectMask2D::m_padding);
+}
+
+RectMask2D::~RectMask2D() {
+    CanvasUpdateRegistry::UnregisterClipper(*this);
+}
+
+void RectMask2D::OnEnable() {
+    CanvasUpdateRegistry::RegisterClipper(*this);
+    m_clipped = false;
+    Changed();
+}
+
+void RectMask2D::OnDisable() {
+    CanvasUpdateRegistry::UnregisterClipper(*this);
+    m_clipped = false;
+    m_clipRect = Rect{};
+    m_clipRectValid = false;
+    Changed();
+}
+
+void RectMask2D::PerformClipping() {
+    // The chain is kept between updates, so that clipping an unchanged canvas allocates nothing.
+    MaskUtilities::GetRectMasksForClip(*this, m_chain);
+    bool valid = false;
+    Rect area = Clipping::FindCullAndClipWorldRect(m_chain, valid);
+    bool moved = !m_clipped || valid != m_clipRectValid || area.x != m_clipRect.x ||
+                 area.y != m_clipRect.y || area.width != m_clipRect.width ||
+                 area.height != m_clipRect.height;
+    m_clipRect = area;
+    m_clipRectValid = valid;
+    if (moved && m_clipped) {
+        Changed();
+    }
+    m_clipped = true;
 }
 
 void RectMask2D::setPadding(Vector4 padding) {
@@ -33,19 +70,7 @@ Rect RectMask2D::canvasRect(const Transform& canvas) const {
     Rect r = rectTransform().rect();
     r = Rect::MinMaxRect(r.xMin() + m_padding.x, r.yMin() + m_padding.y, r.xMax() - m_padding.z,
                          r.yMax() - m_padding.w);
-    Vector3 corners[4] = {{r.xMin(), r.yMin(), 0},
-                          {r.xMin(), r.yMax(), 0},
-                          {r.xMax(), r.yMax(), 0},
-                          {r.xMax(), r.yMin(), 0}};
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        Vector3 p = canvas.InverseTransformPoint(transform().TransformPoint(corners[i]));
-        x0 = i == 0 ? p.x : std::min(x0, p.x);
-        y0 = i == 0 ? p.y : std::min(y0, p.y);
-        x1 = i == 0 ? p.x : std::max(x1, p.x);
-        y1 = i == 0 ? p.y : std::max(y1, p.y);
-    }
-    return Rect::MinMaxRect(x0, y0, x1, y1);
+    return RectangularVertexClipper::GetCanvasRect(transform(), r, canvas);
 }
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) {

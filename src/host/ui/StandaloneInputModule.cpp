@@ -24,7 +24,9 @@ void StandaloneInputModule::Process() {
             SendSubmitEventToSelectedObject();
         }
     }
-    if (!ProcessTouchEvents()) {
+    BaseInput& source = input();
+    bool touched = source.touchSupported() && ProcessTouchEvents();
+    if (!touched && source.mousePresent()) {
         ProcessMouseEvent();
     }
 }
@@ -49,16 +51,16 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject() {
     }
     AxisEventData data;
     data.currentInputModule = this;
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+    if (input().GetKeyDown(KeyCode::LeftArrow)) {
         data.moveDir = MoveDirection::Left;
         data.moveVector = {-1, 0};
-    } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
+    } else if (input().GetKeyDown(KeyCode::RightArrow)) {
         data.moveDir = MoveDirection::Right;
         data.moveVector = {1, 0};
-    } else if (Input::GetKeyDown(KeyCode::UpArrow)) {
+    } else if (input().GetKeyDown(KeyCode::UpArrow)) {
         data.moveDir = MoveDirection::Up;
         data.moveVector = {0, 1};
-    } else if (Input::GetKeyDown(KeyCode::DownArrow)) {
+    } else if (input().GetKeyDown(KeyCode::DownArrow)) {
         data.moveDir = MoveDirection::Down;
         data.moveVector = {0, -1};
     } else {
@@ -76,10 +78,10 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject() {
     }
     BaseEventData data;
     data.currentInputModule = this;
-    if (Input::GetKeyDown(KeyCode::Return)) {
+    if (input().GetKeyDown(KeyCode::Return)) {
         ExecuteEvents::Execute<ISubmitHandler>(selected, data, &ISubmitHandler::OnSubmit);
     }
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+    if (input().GetKeyDown(KeyCode::Escape)) {
         ExecuteEvents::Execute<ICancelHandler>(selected, data, &ICancelHandler::OnCancel);
     }
     return data.used();

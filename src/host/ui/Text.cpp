@@ -5,6 +5,7 @@
 #include "host/render/Material.h"
 #include "host/render/Texture2D.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/FontUpdateTracker.h"
 
 #include <algorithm>
 
@@ -61,26 +62,24 @@ void Text::setFontData(const FontData& d) {
     setLineSpacing(d.lineSpacing);
 }
 
-Text::Text() : m_font(Font::GetDefault()) {
-    m_rebuiltListener = FontTextureRebuilt([this](Font& font) { FontRebuilt(font); });
-}
+Text::Text() : m_font(Font::GetDefault()) {}
 
 Text::~Text() {
-    Font::textureRebuilt().Remove(m_rebuiltListener);
+    FontUpdateTracker::UntrackText(*this);
 }
 
 void Text::OnEnable() {
-    Font::textureRebuilt().Add(m_rebuiltListener);
+    FontUpdateTracker::TrackText(*this);
     MaskableGraphic::OnEnable();
 }
 
 void Text::OnDisable() {
-    Font::textureRebuilt().Remove(m_rebuiltListener);
+    FontUpdateTracker::UntrackText(*this);
     MaskableGraphic::OnDisable();
 }
 
-void Text::FontRebuilt(Font& font) {
-    if (&font == m_font.TryGet() && isActiveAndEnabled()) {
+void Text::FontTextureChanged() {
+    if (m_font && isActiveAndEnabled()) {
         // The corners of every glyph moved: lay out again, even inside the current rebuild.
         SetVerticesDirty();
         if (CanvasUpdateRegistry::IsRebuildingGraphics()) {
@@ -174,6 +173,8 @@ Shared<Texture> Text::mainTexture() const {
 void Text::OnPopulateMesh(VertexHelper& helper) {
     helper.Clear();
     if (!m_font) {
+        // Nothing is drawn, and no layout of an earlier text may outlive it.
+        m_generator.Clear();
         return;
     }
     Rect r = rectTransform().rect();

@@ -29,6 +29,8 @@ public:
     /// The built-in font until one is set.
     const Shared<Font>& font() const { return m_font; }
     void setFont(const Shared<Font>& font);
+    /// Its font's atlas was rebuilt: lays out again, at once when inside the canvas update.
+    void FontTextureChanged();
     int fontSize() const { return m_fontSize; }
     void setFontSize(int size);
     FontStyle fontStyle() const { return m_fontStyle; }
@@ -88,8 +90,6 @@ protected:
     std::string m_text;
 
 private:
-    void FontRebuilt(Font& font);
-
     Shared<Font> m_font;
     int m_fontSize = 14;
     FontStyle m_fontStyle = FontStyle::Normal;
@@ -104,7 +104,6 @@ private:
     int m_maxSize = 40;
     TextGenerator m_generator;
     mutable TextGenerator m_layoutGenerator;
-    FontTextureRebuilt m_rebuiltListener;
 };
 
 }  // namespace Orrin

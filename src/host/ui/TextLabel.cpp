@@ -46,16 +46,27 @@ void TextLabel::OnAfterRead() {
     Text::OnAfterRead();
 }
 
-TextInfo TextLabel::textInfo() {
+bool TextLabel::LaidOut() {
     UpdateGeometryNow();
+    // Without a font, or in a rectangle turned inside out, nothing is laid out, and the
+    // generator may still hold an earlier text's layout.
+    Rect r = rectTransform().rect();
+    return font() && r.width >= 0 && r.height >= 0;
+}
+
+TextInfo TextLabel::textInfo() {
+    TextInfo info;
+    info.linkInfo = m_links;
+    info.linkCount = static_cast<int>(m_links.size());
+    if (!LaidOut()) {
+        return info;
+    }
     TextGenerator& g = cachedTextGenerator();
     const auto& chars = g.characters();
     const auto& lines = g.lines();
     float ppu = pixelsPerUnit();
-    TextInfo info;
     // The generator keeps one entry past the last character.
     int count = std::max(0, static_cast<int>(chars.size()) - 1);
-    info.characterCount = count;
     info.characterInfo.reserve(static_cast<std::size_t>(count));
     for (std::size_t at = 0;
          at < m_shown.size() && static_cast<int>(info.characterInfo.size()) < count;) {
@@ -70,6 +81,9 @@ TextInfo TextLabel::textInfo() {
             info.characterInfo.push_back(std::move(ci));
         }
     }
+    // The records never run past the characters both the text and the layout have.
+    count = static_cast<int>(info.characterInfo.size());
+    info.characterCount = count;
     for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
         const UILineInfo& l = lines[static_cast<std::size_t>(line)];
         int first = std::min(l.startCharIdx, count);
@@ -94,8 +108,6 @@ TextInfo TextLabel::textInfo() {
         ci.width = c.charWidth / ppu;
         ci.isVisible = c.charWidth > 0 && ci.index < g.characterCountVisible();
     }
-    info.linkInfo = m_links;
-    info.linkCount = static_cast<int>(m_links.size());
     return info;
 }
 
@@ -108,7 +120,9 @@ int TextLabel::FindIntersectingLink(Vector2 screenPosition, const Camera* camera
                                                                   camera, local)) {
         return -1;
     }
-    UpdateGeometryNow();
+    if (!LaidOut()) {
+        return -1;
+    }
     TextGenerator& g = cachedTextGenerator();
     const auto& chars = g.characters();
     const auto& lines = g.lines();

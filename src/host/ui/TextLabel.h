@@ -36,6 +36,8 @@ public:
 
 private:
     void Reparse();
+    /// Brings the layout up to date; false when the current text has none.
+    bool LaidOut();
     Shared<FontAsset> m_fontAsset;
     std::string m_shown;
     std::vector<LinkInfo> m_links;

@@ -27,6 +27,7 @@
 #include "host/ui/Slider.h"
 #include "host/ui/StandaloneInputModule.h"
 #include "host/ui/Text.h"
+#include "host/ui/TextInputField.h"
 #include "host/ui/TextLabel.h"
 #include "host/ui/Toggle.h"
 #include "host/ui/ToggleGroup.h"
@@ -63,6 +64,7 @@ void RegisterUITypes() {
     Types::Register<ScrollRect>();
     Types::Register<Dropdown>();
     Types::Register<InputField>();
+    Types::Register<TextInputField>();
     Types::Register<ContentSizeFitter>();
     Types::Register<AspectRatioFitter>();
     Types::Register<LayoutElement>();

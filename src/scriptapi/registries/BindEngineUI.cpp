@@ -23,7 +23,6 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycastResult.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_RaycasterManager.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_EventSystems_StandaloneInputModule.h"
-#include "scriptapi/bindings/ui/Lua_Orrin_TouchScreenKeyboardType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_AnimationTriggers.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_AspectRatioFitter.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_AspectRatioFitter_AspectMode.h"
@@ -48,6 +47,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionData.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Dropdown_OptionDataList.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_FontData.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_FontUpdateTracker.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Graphic.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRaycaster.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_GraphicRaycaster_BlockingObjects.h"
@@ -87,7 +87,7 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_PositionAsUV1.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_RawImage.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_RectMask2D.h"
-#include "scriptapi/bindings/ui/Lua_Orrin_UI_RectOffset.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_RectangularVertexClipper.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_MovementType.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_ScrollRect_ScrollRectEvent.h"
@@ -96,7 +96,6 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar_Direction.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Scrollbar_ScrollEvent.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Selectable.h"
-#include "scriptapi/bindings/ui/Lua_Orrin_UI_Selectable_SelectionState.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Selectable_Transition.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Shadow.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_UI_Slider.h"
@@ -149,7 +148,6 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_Navigation_Mode::reg,
         &Lua_Orrin_UI_Selectable::reg,
         &Lua_Orrin_UI_Selectable_Transition::reg,
-        &Lua_Orrin_UI_Selectable_SelectionState::reg,
         &Lua_Orrin_UI_Button::reg,
         &Lua_Orrin_UI_Button_ButtonClickedEvent::reg,
         &Lua_Orrin_UI_Toggle::reg,
@@ -174,7 +172,6 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_InputField_ContentType::reg,
         &Lua_Orrin_UI_InputField_LineType::reg,
         &Lua_Orrin_UI_InputField_InputType::reg,
-        &Lua_Orrin_TouchScreenKeyboardType::reg,
         &Lua_Orrin_UI_InputField_CharacterValidation::reg,
         &Lua_Orrin_UI_InputField_SubmitEvent::reg,
         &Lua_Orrin_UI_InputField_OnChangeEvent::reg,
@@ -199,14 +196,15 @@ std::vector<void (*)(lua_State*)> BindEngineUI::GetBindList() {
         &Lua_Orrin_UI_RectMask2D::reg,
         &Lua_Orrin_UI_MaskUtilities::reg,
         &Lua_Orrin_UI_Clipping::reg,
+        &Lua_Orrin_UI_RectangularVertexClipper::reg,
         &Lua_Orrin_UI_ClipperRegistry::reg,
         &Lua_Orrin_UI_GraphicRaycaster::reg,
         &Lua_Orrin_UI_GraphicRaycaster_BlockingObjects::reg,
         &Lua_Orrin_UI_GraphicRegistry::reg,
+        &Lua_Orrin_UI_FontUpdateTracker::reg,
         &Lua_Orrin_UI_DefaultControls::reg,
         &Lua_Orrin_UI_DefaultControls_Resources::reg,
         // Layout.
-        &Lua_Orrin_UI_RectOffset::reg,
         &Lua_Orrin_UI_LayoutGroup::reg,
         &Lua_Orrin_UI_HorizontalOrVerticalLayoutGroup::reg,
         &Lua_Orrin_UI_HorizontalLayoutGroup::reg,

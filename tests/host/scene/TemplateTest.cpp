@@ -104,6 +104,15 @@ public:
 };
 ORRIN_DEFINE_TYPE(Shaped, "Tests.Shaped")
 
+// A data asset with a field named like its own key.
+class Typed : public DataAsset {
+    ORRIN_OBJECT(Typed, DataAsset)
+public:
+    static void Describe(Fields<Typed>& fields) { fields.Add("type", &Typed::kind); }
+    std::string kind = "plain";
+};
+ORRIN_DEFINE_TYPE(Typed, "Tests.Typed")
+
 constexpr const char* kPanel = R"({
   "name": "Panel",
   "tag": "Menu",
@@ -135,6 +144,7 @@ protected:
         Types::Register<Panel>();
         Types::Register<Label>();
         Types::Register<Shaped>();
+        Types::Register<Typed>();
         palette = Shared<Palette>(new Palette());
         Panel::s_awake = 0;
     }
@@ -357,6 +367,15 @@ TEST_F(TemplateTest, AFieldNamedLikeAComponentsOwnKeyIsWrittenBehindADollar) {
     EXPECT_NE(Failure(R"({"components": [{"type": "Tests.Shaped", "$size": 2}]})")
                   .find("components[0].$size: expected a field of Tests.Shaped"),
               std::string::npos);
+
+    // The same for a data asset: its class name stays under "type", the field behind a dollar.
+    Shared<DataAsset> asset =
+        DataAsset::Read(R"({"type": "Tests.Typed", "$type": "fancy"})", "typed.json");
+    ASSERT_NE(dynamic_cast<Typed*>(asset.TryGet()), nullptr);
+    EXPECT_EQ(static_cast<Typed*>(asset.Get())->kind, "fancy");
+    Shared<DataAsset> back = DataAsset::Read(asset->Write(), "again.json");
+    ASSERT_NE(dynamic_cast<Typed*>(back.TryGet()), nullptr);
+    EXPECT_EQ(static_cast<Typed*>(back.Get())->kind, "fancy");
 }
 
 TEST_F(TemplateTest, AStretchedChildLiesOnItsParentsRect) {

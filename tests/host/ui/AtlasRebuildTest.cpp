@@ -4,6 +4,7 @@
 #include "host/render/Texture2D.h"
 #include "host/text/CharacterInfo.h"
 #include "host/text/Font.h"
+#include "host/ui/FontUpdateTracker.h"
 #include "host/ui/Text.h"
 
 #include <algorithm>
@@ -61,6 +62,35 @@ TEST_F(AtlasRebuildTest, ALabelLaidOutDuringAnothersLayoutLeavesItsGlyphsAlone) 
         }
         EXPECT_NEAR(lowest, expected, 0.5f / width) << "quad " << i << " of \"" << many << "\"";
     }
+}
+
+TEST_F(AtlasRebuildTest, EnabledLabelsAreTrackedAndOnlyThoseOfTheRebuiltFontLayOutAgain) {
+    SceneObject& root = MakeCanvas();
+    const std::string faces[] = {"DejaVuSans.ttf"};
+    Shared<Font> own = Font::CreateDynamicFontFromOSFont(faces, 20);
+    auto& mine = Child(root, "Mine", {10, 100}, {200, 60}).AddComponent<Text>();
+    mine.setFont(own);
+    mine.setText("a");
+    auto& other = Child(root, "Other", {10, 200}, {200, 60}).AddComponent<Text>();
+    other.setText("b");
+    EXPECT_TRUE(FontUpdateTracker::IsTracked(mine));
+    EXPECT_TRUE(FontUpdateTracker::IsTracked(other));
+    Frames(1);
+    const std::uint64_t mineBefore = mine.meshVersion();
+    const std::uint64_t otherBefore = other.meshVersion();
+    Font::textureRebuilt().Raise(*own);
+    Frames(1);
+    EXPECT_NE(mine.meshVersion(), mineBefore);
+    EXPECT_EQ(other.meshVersion(), otherBefore);
+
+    other.setEnabled(false);
+    EXPECT_FALSE(FontUpdateTracker::IsTracked(other));
+    other.setEnabled(true);
+    EXPECT_TRUE(FontUpdateTracker::IsTracked(other));
+    Object::DestroyImmediate(&mine.sceneObject());
+    EXPECT_EQ(FontUpdateTracker::trackedTexts(), std::vector<Text*>{&other});
+    Font::textureRebuilt().Raise(*own);  // nobody left to tell
+    Frames(1);
 }
 
 }  // namespace

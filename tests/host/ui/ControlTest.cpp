@@ -3,6 +3,7 @@
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/platform/Input.h"
+#include "host/scene/RecordText.h"
 #include "host/ui/BaseMeshEffect.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Dropdown.h"
@@ -77,6 +78,17 @@ TEST_F(ControlTest, AFieldTakesTypingThroughItsValidationAndLimit) {
     field.setText("");
     field.ProcessText("axbx");
     EXPECT_EQ(field.text(), "ab");
+}
+
+TEST_F(ControlTest, AnAuthoredPinFieldMasksLikeOneSetFromCode) {
+    SceneObject& root = MakeCanvas();
+    InputField& field = MakeField(root);
+    // Content type 8 is a PIN; the file says nothing of the input type.
+    ReadFieldsText(field, R"({"contentType": 8})", "field.json");
+    EXPECT_EQ(field.inputType(), InputField::InputType::Password);
+    EXPECT_EQ(field.characterValidation(), InputField::CharacterValidation::Integer);
+    field.setText("1234");
+    EXPECT_EQ(field.textComponent()->text(), "****");
 }
 
 TEST_F(ControlTest, BackspaceTakesAWholePairAndCompositionShowsUntilCommitted) {

@@ -7,6 +7,7 @@
 #include "host/text/TextGenerator.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
+#include "host/ui/ClipperRegistry.h"
 #include "host/ui/Image.h"
 #include "host/ui/Mask.h"
 #include "host/ui/RawImage.h"
@@ -122,6 +123,40 @@ TEST_F(DrawTest, ARectangleMaskClipsAndSkipsWhatLiesOutside) {
     EXPECT_TRUE(Near(Pixel(120, 60), kGreen));
     EXPECT_TRUE(Near(Pixel(160, 60), kBlack));
     EXPECT_EQ(canvas->batchCount(), 1);
+}
+
+TEST_F(DrawTest, RectangleMasksAreTheCanvasUpdatesClippers) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& outer = Child(root, "Outer", {50, 50}, {100, 100});
+    auto& outerMask = outer.AddComponent<RectMask2D>();
+    SceneObject& inner = Child(outer, "Inner", {50, 20}, {100, 40});
+    auto& innerMask = inner.AddComponent<RectMask2D>();
+    Box(inner, {-100, -100}, {400, 400}, Color::Green());
+    EXPECT_EQ(ClipperRegistry::clippers().size(), 2u);
+    Frames(1);
+    // The inner mask clips to where both masks overlap: 50 wide, 40 high.
+    ASSERT_TRUE(innerMask.clipRectValid());
+    EXPECT_FLOAT_EQ(innerMask.clipRect().width, 50);
+    EXPECT_FLOAT_EQ(innerMask.clipRect().height, 40);
+    EXPECT_FLOAT_EQ(outerMask.clipRect().width, 100);
+    EXPECT_TRUE(Near(Pixel(120, 80), kGreen));
+    EXPECT_TRUE(Near(Pixel(160, 80), kBlack));
+
+    // Moved with a parent, the area the mask clips to follows, and so does the drawing.
+    float before = innerMask.clipRect().x;
+    RectOf(outer).setAnchoredPosition(RectOf(outer).anchoredPosition() + Vector2{20, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(innerMask.clipRect().x, before + 20);
+    EXPECT_TRUE(Near(Pixel(160, 80), kGreen));
+    EXPECT_TRUE(Near(Pixel(190, 80), kBlack));
+
+    // A disabled or destroyed mask is no clipper any more.
+    innerMask.setEnabled(false);
+    EXPECT_EQ(ClipperRegistry::clippers().size(), 1u);
+    EXPECT_FALSE(innerMask.clipRectValid());
+    Object::DestroyImmediate(&outer);
+    EXPECT_TRUE(ClipperRegistry::clippers().empty());
+    Frames(1);
 }
 
 TEST_F(DrawTest, TextGlyphsAreDrawnInTheLabelsColour) {
@@ -502,6 +537,34 @@ TEST_F(DrawTest, ATiledImageWithBordersKeepsItsCornersAndRepeatsItsEdgesAndCentr
     Frames(1);
     EXPECT_TRUE(Near(Pixel(35, 60), kBlack));
     EXPECT_TRUE(Near(Pixel(35, 15), kBlue));
+}
+
+TEST_F(DrawTest, AHugeTiledImageStretchesRatherThanMakingUnboundedPieces) {
+    // Borders of one pixel at ten units each and a centre tile of twenty (at a tenth), or a
+    // tiny tile at a multiplier of a million.
+    auto texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, false);
+    auto sprite = Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100, {1, 1, 1, 1});
+    struct Case {
+        const char* what;
+        Vector2 size;
+        float multiplier;
+    };
+    const Case cases[] = {
+        {"a bar no taller than its borders: only the edge rows repeat", {1e7f, 1}, 0.1f},
+        {"a column no wider than its borders", {1, 1e7f}, 0.1f},
+        {"more tiles on an axis than an int holds", {1e30f, 1e30f}, 1e6f},
+    };
+    SceneObject& root = MakeCanvas();
+    for (const Case& c : cases) {
+        Image& tiles = Box(root, {0, 0}, c.size, Color::White(), c.what);
+        tiles.setSprite(sprite);
+        tiles.setImageType(Image::Type::Tiled);
+        tiles.setPixelsPerUnitMultiplier(c.multiplier);
+        tiles.UpdateGeometryNow();
+        // Stretched, the nine cells make at most nine quads.
+        EXPECT_GT(tiles.meshVertices().size(), 0u) << c.what;
+        EXPECT_LE(tiles.meshVertices().size(), 36u) << c.what;
+    }
 }
 
 }  // namespace

@@ -542,6 +542,36 @@ TEST_F(PointerTest, CollidersInFrontOfACameraCanvasBlockItsGraphicsWhenAsked) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(PointerTest, AColliderJustBehindACameraCanvasDoesNotBlockIt) {
+    // Distances count from the camera, not from its near plane: a flat box a little behind
+    // the canvas (less than the near-clip distance) is behind its graphics.
+    auto* eye = new SceneObject("UICamera");
+    auto& camera = eye->AddComponent<Camera>();
+    camera.setClearFlags(CameraClearFlags::Depth);
+    camera.setDepth(10);
+    camera.setNearClipPlane(1);
+    SceneObject& root = MakeCanvas();
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(&camera);
+    canvas->setPlaneDistance(10);
+    int clicks = 0;
+    MakeButton(root, {0, 0}, {kWidth, kHeight}, clicks);
+    auto* flat = new SceneObject("Flat");
+    flat->transform().setPosition({0, 0, 10.5f});
+    flat->AddComponent<BoxCollider2D>().setSize({100, 100});
+    root.GetComponent<GraphicRaycaster>()->setBlockingObjects(
+        GraphicRaycaster::BlockingObjects::TwoD);
+    Frames(2);
+    const Vector2 centre{kWidth / 2.0f, kHeight / 2.0f};
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    // In front of the canvas by as little, it blocks.
+    flat->transform().setPosition({0, 0, 9.5f});
+    Frames(1);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
 // Pointers from somewhere other than the platform: one finger resting on a point.
 class RestingFinger final : public BaseInput {
     ORRIN_OBJECT(RestingFinger, BaseInput)
@@ -586,6 +616,77 @@ TEST_F(PointerTest, AnInputModuleReadsPointersFromItsInputOverride) {
     // Once the override is gone the platform's input counts again.
     Object::DestroyImmediate(&finger);
     EXPECT_EQ(&module->input().type(), &BaseInput::StaticType());
+}
+
+}  // namespace
+
+#include "host/ui/InputField.h"
+#include "host/ui/Text.h"
+
+namespace {
+
+// Typing and a mouse from somewhere other than the platform.
+class ScriptedKeys final : public BaseInput {
+    ORRIN_OBJECT(ScriptedKeys, BaseInput)
+public:
+    std::string typed;
+    std::string composition;
+    bool backspace = false;
+    bool mouse = true;
+    std::string inputString() const override { return typed; }
+    std::string compositionString() const override { return composition; }
+    bool GetKeyDown(KeyCode key) const override { return backspace && key == KeyCode::Backspace; }
+    bool mousePresent() const override { return mouse; }
+};
+
+}  // namespace
+
+ORRIN_DEFINE_TYPE(ScriptedKeys, "Tests.ScriptedKeys")
+
+namespace {
+
+TEST_F(PointerTest, AnInputOverrideTypesComposesAndHidesTheMouse) {
+    SceneObject& root = MakeCanvas();
+    SceneObject& box = Child(root, "Field", {10, 100}, {200, 40});
+    box.AddComponent<Image>();
+    auto& field = box.AddComponent<InputField>();
+    field.setTextComponent(&Child(box, "Text", {0, 0}, {200, 40}).AddComponent<Text>());
+    auto* module = EventSystem::current()->sceneObject().GetComponent<StandaloneInputModule>();
+    auto& keys = module->sceneObject().AddComponent<ScriptedKeys>();
+    module->setInputOverride(&keys);
+    Frames(1);
+    Tap({50, 120});
+    ASSERT_TRUE(field.isFocused());
+    // The platform types nothing here: all of it comes through the override.
+    keys.typed = "ab";
+    keys.composition = "zh";
+    Frames(1);
+    keys.typed.clear();
+    EXPECT_EQ(field.text(), "ab");
+    EXPECT_EQ(field.textComponent()->text(), "abzh");
+    keys.composition.clear();
+    keys.backspace = true;
+    Frames(1);
+    keys.backspace = false;
+    EXPECT_EQ(field.text(), "a");
+
+    // Without a mouse present, the platform's mouse clicks nothing.
+    int clicks = 0;
+    MakeButton(root, {300, 10}, {50, 50}, clicks);
+    keys.mouse = false;
+    Frames(1);
+    Input::MoveMouse({320, 30});
+    Input::PressMouseButton(0);
+    Frames(1);
+    Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+    keys.mouse = true;
+    Input::PressMouseButton(0);
+    Frames(1);
+    Input::ReleaseMouseButton(0);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "host/object/SceneObject.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/TextLabel.h"
+#include "host/ui/TextUpdateManager.h"
 
 #include <string>
 
@@ -85,6 +86,69 @@ TEST_F(TextLabelTest, LinksAreTakenOutOfTheTextAndFoundUnderThePointer) {
     label.setText("a <link=x>b");
     EXPECT_EQ(label.shownText(), "a <link=x>b");
     EXPECT_EQ(label.linkCount(), 0);
+}
+
+TEST_F(TextLabelTest, LayoutRecordsOnlyDescribeTheCurrentText) {
+    // Laid out long once, then changed where no layout is made: the records of the old layout
+    // must neither be reported for the short text nor written past its characters.
+    SceneObject& root = MakeCanvas();
+    auto& label = Child(root, "Label", {0, 100}, {320, 40}).AddComponent<TextLabel>();
+    label.setFontSize(20);
+    label.setText("Hello <link=w>world</link>");
+    TextInfo laid = label.textInfo();
+    ASSERT_EQ(laid.characterCount, 11);
+    ASSERT_EQ(laid.lineCount, 1);
+    EXPECT_EQ(laid.characterInfo[10].lineNumber, 0);
+
+    struct Case {
+        const char* what;
+        void (*breakLayout)(TextLabel&);
+    };
+    const Case cases[] = {
+        {"no font", [](TextLabel& l) { l.setFont({}); }},
+        {"a rectangle turned inside out",
+         [](TextLabel& l) {
+             l.rectTransform().setSizeDelta({-10, 40});
+         }},
+    };
+    for (const Case& c : cases) {
+        label.setText("Hello <link=w>world</link>");
+        label.setFont(Font::GetDefault());
+        label.rectTransform().setSizeDelta({320, 40});
+        ASSERT_EQ(label.textInfo().characterCount, 11) << c.what;
+        c.breakLayout(label);
+        label.setText("<link=s>a</link>");
+        TextInfo info = label.textInfo();
+        EXPECT_EQ(info.characterCount, 0) << c.what;
+        EXPECT_TRUE(info.characterInfo.empty()) << c.what;
+        EXPECT_TRUE(info.lineInfo.empty()) << c.what;
+        // The links belong to the text, laid out or not.
+        ASSERT_EQ(info.linkCount, 1) << c.what;
+        EXPECT_EQ(info.linkInfo[0].linkId, "s") << c.what;
+        EXPECT_EQ(label.FindIntersectingLink({5, 110}, nullptr), -1) << c.what;
+    }
+}
+
+TEST_F(TextLabelTest, TheUpdateManagerAsksForAMeshAndTakesTheAskingBack) {
+    SceneObject& root = MakeCanvas();
+    auto& label = Child(root, "Label", {0, 100}, {320, 40}).AddComponent<TextLabel>();
+    label.setText("ask");
+    Frames(1);
+    const std::uint64_t made = label.meshVersion();
+    Frames(1);
+    EXPECT_EQ(label.meshVersion(), made);  // nothing changed, nothing made
+    TextUpdateManager::RegisterTextElementForGraphicRebuild(label);
+    Frames(1);
+    EXPECT_NE(label.meshVersion(), made);
+    const std::uint64_t again = label.meshVersion();
+    TextUpdateManager::RegisterTextElementForGraphicRebuild(label);
+    TextUpdateManager::UnRegisterTextElementForRebuild(label);
+    Frames(1);
+    EXPECT_EQ(label.meshVersion(), again);
+    // A later change asks again.
+    label.setText("asked");
+    Frames(1);
+    EXPECT_NE(label.meshVersion(), again);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// How the text library's records cross to scripts: link and layout records by value.
+// How the text library's records cross to scripts: link and layout records by value. Every
+// unit that passes one of them to a script includes this header, so that a link record has one
+// script shape everywhere (`Orrin.Text.LinkInfo`, registered before any class that hands one on).
 #include "host/text/LinkMarkup.h"
 #include "host/ui/TextInfo.h"
 #include "lua/Class.h"

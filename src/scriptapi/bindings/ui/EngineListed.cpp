@@ -9,6 +9,8 @@
 #include "scriptapi/bindings/ui/Lua_Orrin_RectTransformUtility.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_RenderMode.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_TextAnchor.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_TouchScreenKeyboardType.h"
+#include "scriptapi/bindings/ui/Lua_Orrin_UI_RectOffset.h"
 #include "scriptapi/bindings/ui/Lua_Orrin_VerticalWrapMode.h"
 
 namespace Dorva {
@@ -24,7 +26,9 @@ std::vector<void (*)(lua_State*)> EngineListedUIBindList() {
         &Lua_Orrin_RenderMode::reg,
         &Lua_Orrin_CanvasGroup::reg,
         &Lua_Orrin_RectTransformUtility::reg,
+        &Lua_Orrin_UI_RectOffset::reg,
         &Lua_Orrin_BoxCollider2D::reg,
+        &Lua_Orrin_TouchScreenKeyboardType::reg,
     };
 }
 

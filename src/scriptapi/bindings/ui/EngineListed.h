@@ -1,8 +1,9 @@
 #pragma once
 // The toolkit's and the text library's classes that the engine's registry lists with the
-// renderer's: canvases, canvas groups, the rect-transform utility, fonts, the text
-// enumerations and the flat box collider that the 2D raycaster finds. The renderer's classes
-// and the behaviour must be registered before these.
+// renderer's: canvases, canvas groups, the rect-transform utility and the rectangle offset
+// (the layout groups' padding), fonts, the text enumerations, the flat box collider that the
+// 2D raycaster finds, and the on-screen keyboard's types. The renderer's classes and the
+// behaviour must be registered before these.
 #include <vector>
 
 struct lua_State;

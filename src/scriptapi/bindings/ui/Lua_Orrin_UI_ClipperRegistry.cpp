@@ -5,7 +5,8 @@
 
 namespace Dorva {
 
-// Clippers are native: scripts can run the clipping pass but cannot add to it.
+// The clippers are the enabled rectangle masks (and any native clipper): scripts can run the
+// clipping pass and count them but cannot add to it.
 void Lua_Orrin_UI_ClipperRegistry::reg(lua_State* state) {
     using Orrin::ClipperRegistry;
     Lua::Class<ClipperRegistry>(state, "Orrin.UI.ClipperRegistry")

@@ -6,10 +6,12 @@
 
 namespace Dorva {
 
+// A new record is a new label's look, built-in font included: a record without a font would
+// blank any label it is given to.
 void Lua_Orrin_UI_FontData::reg(lua_State* state) {
     using Orrin::FontData;
     Lua::Class<FontData>(state, "Orrin.UI.FontData")
-        .Constructor<>()
+        .Constructor(+[] { return FontData::defaultFontData(); })
         .StaticProperty("defaultFontData", &FontData::defaultFontData)
         .Field("font", &FontData::font)
         .Field("fontSize", &FontData::fontSize)

@@ -21,6 +21,9 @@ void Lua_Orrin_UI_RectMask2D::reg(lua_State* state) {
                 }
                 return m.canvasRect(canvas ? canvas->transform() : m.transform());
             })
+        .Property("clipRect", &RectMask2D::clipRect)
+        .Property("clipRectValid", &RectMask2D::clipRectValid)
+        .Method("PerformClipping", &RectMask2D::PerformClipping)
         .Method("IsRaycastLocationValid", &RectMask2D::IsRaycastLocationValid);
 }
 

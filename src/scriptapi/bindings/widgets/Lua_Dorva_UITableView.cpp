@@ -3,7 +3,7 @@
 #include "host/object/SceneObject.h"
 #include "host/ui/TextLabel.h"
 #include "lua/Class.h"
-#include "scriptapi/bindings/widgets/LinkInfoForm.h"
+#include "scriptapi/bindings/text/TextTypes.h"
 #include "ui/widgets/lists/UITableView.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "host/ui/TextLabel.h"
 #include "lua/Class.h"
-#include "scriptapi/bindings/widgets/LinkInfoForm.h"
+#include "scriptapi/bindings/text/TextTypes.h"
 #include "ui/widgets/text/TextLinkHelper.h"
 
 namespace Dorva {

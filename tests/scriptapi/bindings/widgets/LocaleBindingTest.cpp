@@ -1,5 +1,9 @@
 #include "support/ClientFixture.h"
 
+#include "host/object/SceneObject.h"
+#include "host/ui/TextLabel.h"
+#include "ui/widgets/text/TextLinkHelper.h"
+
 namespace Dorva {
 namespace {
 
@@ -136,6 +140,24 @@ TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
         "ok, err = pcall(function() line:CreateUnderline() end)");
     EXPECT_EQ(Eval("line.type .. line.horExpand"), "13");
     EXPECT_NE(Eval("err").find("no text label"), std::string::npos);
+}
+
+TEST_F(UITextBindingTest, ALinkHelperHandsOnTheSameLinkRecordAsTheLabel) {
+    Lua("label = Orrin.SceneObject('Linked'):AddComponent(Orrin.Text.TextLabel)\n"
+        "label.text = 'Go <link=shop>there</link>'\n"
+        "helper = label.sceneObject:AddComponent(TextLinkHelper)\n"
+        "heard = ''\n"
+        "helper.onLink = function(text, link, position)\n"
+        "  heard = link:GetLinkID() .. ' ' .. link:GetLinkText() .. ' '\n"
+        "    .. link.linkTextfirstCharacterIndex .. ' ' .. link.linkTextLength\n"
+        "  same = getmetatable(link) == getmetatable(label.linkInfo[1])\n"
+        "end");
+    auto* helper = Orrin::SceneObject::Find("Linked")->GetComponent<TextLinkHelper>();
+    ASSERT_NE(helper, nullptr);
+    auto* label = Orrin::SceneObject::Find("Linked")->GetComponent<Orrin::TextLabel>();
+    helper->onLink(label, label->linkInfo()[0], {});
+    EXPECT_EQ(Eval("heard"), "shop there 3 5");
+    EXPECT_EQ(Eval("tostring(same)"), "true");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // text library's label with its links and font assets.
 #include "host/platform/Input.h"
 #include "host/platform/Screen.h"
+#include "scriptapi/registries/BindEngineUI.h"
 #include "support/ClientFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,33 @@ TEST_F(ToolkitScriptTest, ALabelsFontDataCopiesItsWholeLookToAnother) {
     EXPECT_EQ(Eval("b.preferredWidth == a.preferredWidth"), "true");
     EXPECT_EQ(Eval("d.fontSize .. ' ' .. tostring(d.richText) .. ' ' .. tostring(d.font ~= nil)"),
               "14 true true");
+    // A new record is a usable look: given to a label, it leaves the label a font to draw with.
+    Lua("b.fontData = UI.FontData()");
+    EXPECT_EQ(Eval("tostring(b.font ~= nil) .. ' ' .. b.fontSize"), "true 14");
+}
+
+TEST_F(ToolkitScriptTest, TheToolkitsRegistryHoldsItsKindsAndTheEnginesTheRest) {
+    EXPECT_EQ(Dorva::BindEngineUI::GetBindList().size(), 110u);
+    // Moved to the engine's list, still there for scripts: the layout groups' padding and the
+    // on-screen keyboard's types. Added: the label tracker and the rectangle clipper.
+    Lua(R"(
+        pad = UI.RectOffset(1, 2, 3, 4)
+        group = Child('Group'):AddComponent(UI.VerticalLayoutGroup)
+        group.padding = pad
+        label = Child('Label'):AddComponent(UI.Text)
+        tracked = UI.FontUpdateTracker.IsTracked(label)
+        UI.FontUpdateTracker.UntrackText(label)
+        untracked = UI.FontUpdateTracker.IsTracked(label)
+        box = Child('Box', nil, 10, 20, 30, 40):GetComponent(Orrin.RectTransform)
+        area = UI.RectangularVertexClipper.GetCanvasRect(box, canvas)
+        ok, err = pcall(UI.RectangularVertexClipper.GetCanvasRect, nil, canvas)
+    )");
+    EXPECT_EQ(Eval("group.padding.left + group.padding.bottom"), "5");
+    EXPECT_EQ(Eval("type(Orrin.TouchScreenKeyboardType.NumberPad)"), "number");
+    EXPECT_EQ(Eval("tostring(tracked) .. ' ' .. tostring(untracked)"), "true false");
+    EXPECT_EQ(Eval("area.width .. 'x' .. area.height"), "30.0x40.0");
+    EXPECT_EQ(Eval("ok"), "false");
+    EXPECT_EQ(Eval("UI.Selectable.SelectionState"), "nil");
 }
 
 TEST_F(ToolkitScriptTest, ARectangleTellsItsListenersWhenItOrItsParentChangesSize) {
@@ -111,7 +139,14 @@ TEST_F(ToolkitScriptTest, ClippingQueriesAnswerAsTheCanvasClips) {
     EXPECT_EQ(Eval("UI.MaskUtilities.FindRootSortOverrideCanvas(leaf.transform) == "
                    "canvasObject.transform"),
               "true");
+    // Both rectangle masks clip in the canvas update; a disabled one leaves the pass.
+    EXPECT_EQ(EvalInt("UI.ClipperRegistry.count"), 2);
     Lua("UI.ClipperRegistry.Cull()");
+    EXPECT_EQ(Eval("innerMask.clipRectValid"), "true");
+    EXPECT_EQ(Eval("innerMask.clipRect.width .. 'x' .. innerMask.clipRect.height"), "50.0x50.0");
+    Lua("innerMask.enabled = false");
+    EXPECT_EQ(EvalInt("UI.ClipperRegistry.count"), 1);
+    EXPECT_EQ(Eval("innerMask.clipRectValid"), "false");
 }
 
 TEST_F(ToolkitScriptTest, OptionListsKeyboardsAndPhysicalUnits) {
@@ -235,6 +270,55 @@ TEST_F(ToolkitScriptTest, TheTextLibrarysLabelKeepsItsLinksAndFindsTheOneUnderAP
     // Unbalanced tags leave the text as written, with no links.
     Lua("label.text = '<link=x>open'");
     EXPECT_EQ(EvalInt("label.linkCount"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolkitScriptTest, TheTextLibrarysInputFieldTellsOfSelectionAndFocus) {
+    Lua(R"(
+        T = Orrin.Text
+        box = Child('Field', nil, 10, 10, 300, 40)
+        box:AddComponent(UI.Image)
+        field = box:AddComponent(T.TextInputField)
+        label = Child('Label', box, 0, 0, 300, 40):AddComponent(T.TextLabel)
+        field.textComponent = label
+        field.pointSize = 24.4
+        heard = {}
+        local function note(what) return function(...) heard[#heard + 1] = what .. ':' .. table.concat({...}, ',') end end
+        field.onSelect:AddListener(note('select'))
+        field.onDeselect:AddListener(note('deselect'))
+        field.onTextSelection:AddListener(note('selection'))
+        field.onEndTextSelection:AddListener(note('end'))
+        field.text = 'hello'
+        field:Select()
+        field:ActivateInputField()
+        field.selectionAnchorPosition = 1
+        field.selectionFocusPosition = 3
+    )");
+    EXPECT_EQ(EvalInt("label.fontSize"), 24);
+    EXPECT_EQ(Eval("field.pointSize"), "24.0");
+    EXPECT_EQ(Eval("getmetatable(field.onTextSelection) ~= nil"), "true");
+    Frames(1);
+    Lua("field.caretPosition = 5");
+    Frames(1);
+    Lua("events:GetComponent(ES.EventSystem):SetSelectedGameObject(nil)");
+    EXPECT_EQ(Eval("table.concat(heard, ' ')"),
+              "select:hello selection:hello,1,3 end:hello,1,3 deselect:hello");
+    Lua("field.contentType = T.TextInputField.ContentType.Pin");
+    EXPECT_EQ(Eval("field.inputType == T.TextInputField.InputType.Password and "
+                   "field.characterValidation == T.TextInputField.CharacterValidation.Integer and "
+                   "field.lineType == T.TextInputField.LineType.SingleLine"),
+              "true");
+    Lua("T.TextUpdateManager.RegisterTextElementForGraphicRebuild(label)\n"
+        "T.TextUpdateManager.RegisterTextElementForLayoutRebuild(label)\n"
+        "T.TextUpdateManager.UnRegisterTextElementForRebuild(label)\n"
+        "ok, err = pcall(T.TextUpdateManager.RegisterTextElementForGraphicRebuild, nil)");
+    EXPECT_EQ(Eval("ok"), "false");
+    // A library label takes the field's font asset; nil leaves it none.
+    Lua("field.fontAsset = nil");
+    EXPECT_EQ(Eval("tostring(label.fontAsset)"), "nil");
 }
 
 }  // namespace

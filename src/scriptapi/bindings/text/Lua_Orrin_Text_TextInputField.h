@@ -3,7 +3,7 @@ struct lua_State;
 
 namespace Dorva {
 
-struct Lua_Orrin_UI_Selectable_SelectionState {
+struct Lua_Orrin_Text_TextInputField {
     static void reg(lua_State* state);
 };
 
