@@ -3,7 +3,6 @@
 // as a file that reads again.
 #include "WidgetHost.h"
 #include "base/Error.h"
-#include "host/animation/AnimationTypes.h"
 #include "host/object/Object.h"
 #include "host/particles/ParticleTypes.h"
 #include "host/render/RenderComponentTypes.h"
@@ -25,7 +24,6 @@ struct Fixture {
         Orrin::RegisterSceneTypes();
         Orrin::RegisterRenderComponentTypes();
         Orrin::RegisterParticleTypes();
-        Orrin::RegisterAnimationTypes();
         Orrin::RegisterUITypes();
     }
 };

@@ -30,6 +30,9 @@ def plain(name):
     return "/".join(p for p in name.split("/") if ":" not in p and p not in ("manual_time", "real_time"))
 runs = {plain(b["name"]): b for b in json.load(open(sys.argv[1]))["benchmarks"]
         if b.get("run_type", "iteration") == "iteration"}
+known = {"family_index", "per_family_instance_index", "repetitions", "repetition_index",
+         "threads", "iterations", "real_time", "cpu_time", "items_per_second",
+         "bytes_per_second"}
 def seconds(b):
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b.get("time_unit", "ns")]
     return b["real_time"] * scale
@@ -46,6 +49,12 @@ for name, run in runs.items():
         # A benchmark that works its ratio out itself reports it as a counter named "ratio".
         extra = f"  ratio {run['ratio']:.2f}" if "ratio" in run else ""
         print(f"  {name:<32} {shown(seconds(run)):>12}{extra}")
+        if "ratio" in run:
+            # The figures the ratio was worked out from, as the benchmark names them.
+            figures = [f"{k} {v:.4g}" for k, v in run.items()
+                       if k not in known and k != "ratio" and isinstance(v, (int, float))]
+            if figures:
+                print("      " + "  ".join(figures))
         if "ratio" in run:
             ratios.write(f"{sys.argv[2]}\t{name}\t{run['ratio']}\n")
         continue
