@@ -118,6 +118,9 @@ if [[ ${#programs[@]} -eq 0 ]]; then
     echo "fuzz: no fuzz_* programs under $build" >&2
     exit 1
 fi
+# The drawing driver and other system libraries keep allocations the client cannot free.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 failed=0
 for program in "${programs[@]}"; do
     name=$(basename "$program")
