@@ -15,8 +15,16 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("fuzz-bundle-" + std::to_string(getpid()));
+    // The input's file, removed when the process ends.
+    static const struct File {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("fuzz-bundle-" + std::to_string(getpid()));
+        ~File() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } bundleFile;
+    const std::filesystem::path& file = bundleFile.path;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -28,10 +28,18 @@ public:
     CatalogueFolders(const CatalogueFolders&) = delete;
     CatalogueFolders& operator=(const CatalogueFolders&) = delete;
 
-    static std::filesystem::path Root() {
-        static const std::filesystem::path root =
-            std::filesystem::temp_directory_path() / ("fuzz-catalogue-" + std::to_string(getpid()));
-        return root;
+    /// The folders' root, removed when the process ends.
+    static const std::filesystem::path& Root() {
+        struct Folder {
+            std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                         ("fuzz-catalogue-" + std::to_string(getpid()));
+            ~Folder() {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        };
+        static const Folder folder;
+        return folder.path;
     }
     std::filesystem::path StaticFolder() const { return Root() / "streaming/StaticAssets"; }
 
