@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz_* program under the given build folder for a bounded time, each from a small
-# seed corpus made here. FUZZ_SECONDS sets the time per program (default 60).
+# seed corpus made here and the findings saved in fuzz/findings/<program>/. FUZZ_SECONDS sets
+# the time per program (default 60); FUZZ_ONLY (space-separated names) runs only those.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 build=${1:-build/fuzz}
 seconds=${FUZZ_SECONDS:-60}
 work=$(mktemp -d)
@@ -56,6 +58,51 @@ PY
             printf '<u><a=x>t</a></u> <colour> a < b <size=40>\xe4\xb8\xad</size>' >"$corpus/nested" ;;
         fuzz_bbcode)
             printf 'Hello [Color=Red;Bold]x[/COLOR] a\\[b [img=a=b][/img] [x]open' >"$corpus/doc" ;;
+        fuzz_template)
+            cat >"$corpus/panel" <<'JSON'
+{"name": "Panel", "tag": "Untagged", "layer": 5, "id": "root",
+ "components": [
+  {"type": "Orrin.RectTransform", "sizeDelta": [200, 50], "anchoredPosition": [4, 6]},
+  {"type": "Orrin.UI.Image", "color": [1, 0.5, 0, 1], "raycastTarget": true},
+  {"type": "Orrin.UI.Button", "id": "button", "targetGraphic": "#image"}],
+ "children": [
+  {"name": "Label", "active": false, "components": [
+   {"type": "Orrin.RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+   {"type": "Orrin.UI.Text", "id": "image", "text": "Hello \u4e2d", "fontSize": 20}]},
+  {"name": "Spark", "components": [{"type": "Orrin.Transform", "localPosition": [0, 1, 0]},
+   {"type": "Orrin.ParticleSystem"}]}]}
+JSON
+            ;;
+        fuzz_bundle)
+            python3 - "$corpus/bundle" <<'PY'
+import struct, sys, zlib
+entries = [("Assets/a.txt", "Orrin.TextAsset", b"hello", False),
+           ("Assets/b.prefab", "Orrin.Template", b'{"name": "B"}', True),
+           ("Assets/c.scene", "Orrin.Scene", b'{"roots": []}', False)]
+index, data, offset = struct.pack('<I', len(entries)), b'', 0
+for name, kind, body, deflate in entries:
+    stored = zlib.compress(body) if deflate else body
+    index += struct.pack('<H', len(name)) + name.encode() + struct.pack('<H', len(kind)) + kind.encode()
+    index += struct.pack('<BQQQI', 1 if deflate else 0, offset, len(stored), len(body),
+                         zlib.crc32(stored))
+    data += stored
+    offset += len(stored)
+head = b'OBDL' + struct.pack('<III', 1, len(index), zlib.crc32(index))
+open(sys.argv[1], 'wb').write(head + index + data)
+PY
+            ;;
+        fuzz_manifest)
+            printf '{"bundles": [{"name": "ui.awb", "assets": [{"path": "Assets/ResourcesAB/UI/Main.prefab", "index": 1}], "scenes": ["Assets/S.scene"], "depends": [1], "dependents": 0, "level": 0}, {"name": "art.awb", "assets": [], "depends": []}], "directories": ["Assets/ResourcesAB/UI"]}' >"$corpus/manifest" ;;
+        fuzz_package_index)
+            printf 'a.awb,1,1
+ui/b.awb,2,1
+ snd/x.bnk ,3,0
+../up,1,1
+ÿa.awb,0
+ui/b.awb,2
+' >"$corpus/index" ;;
+        fuzz_update_list)
+            printf '{"package": "p", "packageVersion": "1", "files": [{"name": "a.awb", "location": "/1", "md5": "0cc175b9c0f1b6a831c399e269772661"}, {"name": "ui/main.awb", "location": "13", "md5": "x"}]}' >"$corpus/list" ;;
         fuzz_language_file)
             printf 'title = Hello \\n World\r\n// note=x\n=no\nkey Mobile=v\n' >"$corpus/lines"
             printf 'KEY,English,"zh,CN","a ""b"""\n' >"$corpus/header" ;;
@@ -71,12 +118,21 @@ if [[ ${#programs[@]} -eq 0 ]]; then
     echo "fuzz: no fuzz_* programs under $build" >&2
     exit 1
 fi
+# The drawing driver and other system libraries keep allocations the client cannot free.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 failed=0
 for program in "${programs[@]}"; do
     name=$(basename "$program")
+    if [[ -n "${FUZZ_ONLY:-}" && " $FUZZ_ONLY " != *" $name "* ]]; then
+        continue
+    fi
     corpus="$work/$name"
     mkdir -p "$corpus" "$work/$name-crashes"
     seed "$name" "$corpus"
+    if [[ -d "$root/fuzz/findings/$name" ]]; then
+        cp "$root/fuzz/findings/$name/"* "$corpus/" 2>/dev/null || true
+    fi
     echo "fuzz: $name for ${seconds}s"
     if ! "$program" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
         -artifact_prefix="$work/$name-crashes/" -print_final_stats=1 "$corpus" \

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/Packing.h"
 #include "app/Registries.h"
+#include "app/RunStats.h"
 #include "base/Error.h"
 #include "base/Services.h"
 #include "base/math/Random.h"
@@ -221,6 +222,9 @@ Client::Client(PlayOptions options) : m_options(std::move(options)) {
     if (!package) {
         PackFolder(m_options.game, m_package);
     }
+    if (!m_options.statsFile.empty()) {
+        m_stats = std::make_unique<RunStats>(m_options.statsFile, m_options.statsEvery);
+    }
 }
 
 Client::~Client() {
@@ -366,6 +370,9 @@ void Client::Start(const std::function<void()>& hostReady) {
     }));
     Orrin::Application::quitting().Add(Orrin::Action(
         [&world] { world.Broadcast([](Orrin::Component& c) { c.OnApplicationQuit(); }); }));
+    if (m_stats) {
+        m_stats->Install();
+    }
     if (hostReady) {
         hostReady();
     }
@@ -462,11 +469,17 @@ bool Client::RunFrame() {
     times.unscaledTime = Orrin::Time::unscaledTime();
     times.fixedDeltaTime = Orrin::Time::fixedDeltaTime();
     times.maximumDeltaTime = Orrin::Time::maximumDeltaTime();
+    if (m_stats) {
+        m_stats->BeginFrame();
+    }
     Orrin::World::Current().RunFrame(times);
     ++m_framesRun;
     bool over =
         Orrin::Application::isQuitting() || (m_options.frames && m_framesRun >= *m_options.frames);
     SaveScreenshots(over);
+    if (m_stats) {
+        m_stats->EndFrame(m_framesRun, script(), over);
+    }
     if (Orrin::Window::HasContext() && !Orrin::Window::headless()) {
         Orrin::Graphics::PresentScreenSurface();
         Orrin::Window::SwapBuffers();

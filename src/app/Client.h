@@ -18,6 +18,8 @@ class Services;
 
 namespace Dorva {
 
+class RunStats;
+
 class Client {
 public:
     /// Checks the options and reads the game; a game folder is packed into the data folder's
@@ -54,6 +56,7 @@ private:
     void SaveScreenshots(bool lastFrame);
 
     PlayOptions m_options;
+    std::unique_ptr<RunStats> m_stats;
     std::filesystem::path m_package;  // the package that plays
     GameManifest m_manifest;
     std::unique_ptr<Orrin::Services> m_services;

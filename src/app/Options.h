@@ -19,6 +19,10 @@ struct PlayOptions {
     std::string deviceFile;
     std::string screenshot;
     bool failOnError = false;
+    /// Where to write the run's memory, object and frame-time figures, if anywhere, and how
+    /// many frames apart.
+    std::string statsFile;
+    int statsEvery = 1000;
 };
 
 struct PackOptions {

@@ -60,6 +60,10 @@ int Main(int argc, char** argv) {
     playCommand->add_option("--screenshot", play.screenshot, "Save the last frame as PNG");
     playCommand->add_flag("--fail-on-error", play.failOnError,
                           "Exit with 1 once an error was logged");
+    playCommand->add_option("--stats", play.statsFile,
+                            "Write memory, script heap, objects, GPU names and frame times");
+    playCommand->add_option("--stats-every", play.statsEvery, "Frames between lines of --stats")
+        ->check(CLI::Range(1, 1 << 30).description("").name("a positive number of frames"));
 
     PackOptions pack;
     CLI::App* packCommand = app.add_subcommand("pack", "Pack a game folder into a package.");

@@ -1,6 +1,7 @@
 #include "base/Handle.h"
 
 #include "base/Error.h"
+#include "base/LiveObjects.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,9 @@ namespace Orrin {
 namespace {
 
 std::int32_t s_nextId = -1;
+// Objects may be let go on another thread, as the pool's lock says below.
+std::atomic<std::size_t> s_objects{0};
+std::atomic<std::size_t> s_blocks{0};
 
 // Handles are made and collected on the main thread; the lock only keeps two clients in one
 // process from tearing the pool.
@@ -47,9 +51,11 @@ private:
 #if defined(__SANITIZE_ADDRESS__)
 // The address checker sees every block on its own, and a use after free with it.
 LifeBlock* NewBlock() {
+    s_blocks.fetch_add(1, std::memory_order_relaxed);
     return new LifeBlock;
 }
 void DeleteBlock(LifeBlock* block) {
+    s_blocks.fetch_sub(1, std::memory_order_relaxed);
     delete block;
 }
 #else
@@ -74,6 +80,7 @@ BlockPool& Pool() {
 }
 
 LifeBlock* NewBlock() {
+    s_blocks.fetch_add(1, std::memory_order_relaxed);
     BlockPool& pool = Pool();
     SpinLock lock(pool.busy);
     if (pool.free == nullptr) {
@@ -89,6 +96,7 @@ LifeBlock* NewBlock() {
 }
 
 void DeleteBlock(LifeBlock* block) {
+    s_blocks.fetch_sub(1, std::memory_order_relaxed);
     block->~LifeBlock();
     auto* slot = reinterpret_cast<FreeBlock*>(block);
     BlockPool& pool = Pool();
@@ -126,13 +134,23 @@ void DropScriptSlot(LifeBlock& block) {
     block.scriptSlot = 0;
 }
 
+std::size_t LiveObjects::objects() {
+    return s_objects.load(std::memory_order_relaxed);
+}
+
+std::size_t LiveObjects::blocks() {
+    return s_blocks.load(std::memory_order_relaxed);
+}
+
 Mortal::Mortal() : m_block(NewBlock()) {
+    s_objects.fetch_add(1, std::memory_order_relaxed);
     m_block->object = this;
     m_block->id = s_nextId;
     s_nextId -= 2;
 }
 
 Mortal::~Mortal() {
+    s_objects.fetch_sub(1, std::memory_order_relaxed);
     if (m_block->object) {
         MarkDestroyed();
     }

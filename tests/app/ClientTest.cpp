@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using namespace Dorva;
 
@@ -87,6 +90,52 @@ TEST_F(ClientTest, FailOnErrorTurnsALoggedErrorIntoExitCodeOne) {
     options.failOnError = true;
     Boot(options);
     EXPECT_EQ(client->Run(), 1);
+}
+
+TEST_F(ClientTest, StatsGiveALineEveryFewFramesAndOneAfterTheLast) {
+    SetEntry("kept = {} for i = 1, 300 do kept[i] = Orrin.SceneObject('Kept' .. i) end");
+    PlayOptions options;
+    options.frames = 45;
+    options.statsFile = (gameFolder / "stats.tsv").string();
+    options.statsEvery = 10;
+    Boot(options);
+    EXPECT_EQ(client->Run(), 0);
+    client.reset();
+
+    std::ifstream in(gameFolder / "stats.tsv");
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header,
+              "frame\trss_kib\tpeak_kib\tscript_kib\tobjects\tblocks\tgpu_names\tcpu_mean_us\t"
+              "cpu_top_us");
+    std::vector<std::vector<long>> rows;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        auto& row = rows.emplace_back();
+        for (long value = 0; fields >> value;) {
+            row.push_back(value);
+        }
+    }
+    ASSERT_EQ(rows.size(), 5u);
+    const long frames[] = {10, 20, 30, 40, 45};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rows[i].size(), 9u);
+        EXPECT_EQ(rows[i][0], frames[i]);
+        EXPECT_GT(rows[i][1], 0);           // resident
+        EXPECT_GE(rows[i][2], rows[i][1]);  // peak
+        EXPECT_GE(rows[i][5], rows[i][4]);  // a block for every object
+        EXPECT_GE(rows[i][8], rows[i][7]);  // top over mean
+    }
+    // The scripts ran by the last line, and the objects they keep are counted.
+    EXPECT_GT(rows[4][3], 0);
+    EXPECT_GE(rows[4][4], rows[0][4] + 300);
+}
+
+TEST_F(ClientTest, AStatsFileThatCannotBeWrittenStopsTheStart) {
+    PlayOptions options;
+    options.statsFile = (gameFolder / "missing" / "stats.tsv").string();
+    EXPECT_THROW(Boot(options), Orrin::Error);
 }
 
 TEST(GameManifestTest, AMalformedManifestNamesTheFileAndTheField) {

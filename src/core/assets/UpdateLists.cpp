@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace Dorva {
 
 using Json = nlohmann::json;
@@ -94,10 +96,17 @@ std::optional<std::vector<std::string>> UpdateLists::Read(Kind kind) {
         return std::nullopt;
     }
     std::vector<std::string> pairs;
+    std::set<std::string_view> names;
     for (const UpdateFile& entry : list.files) {
         if (!AssetFolders::StaysInside(entry.name)) {
             Orrin::Log::Error(
                 fmt::format("{} is not used: \"{}\" leaves its folder", file, entry.name));
+            return std::nullopt;
+        }
+        // Two places for one file: the table could take neither.
+        if (!names.insert(entry.name).second) {
+            Orrin::Log::Error(
+                fmt::format("{} is not used: \"{}\" is listed twice", file, entry.name));
             return std::nullopt;
         }
         StoredFile stored{entry.location, entry.location.empty() || entry.location.front() != '/'};

@@ -10,7 +10,8 @@
 // copy ("ui/main,13.awb"); a location beginning with "/" names a file left in the package. A
 // list is switched in whole by one rename, so a reader sees the old list or the new one. A
 // list that is malformed, belongs to another package or package version, or names a file
-// that is missing or does not match its digest, is reported in the log and not used.
+// twice, or one that is missing or does not match its digest, is reported in the log and not
+// used.
 #include <filesystem>
 #include <optional>
 #include <string>

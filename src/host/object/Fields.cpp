@@ -317,10 +317,10 @@ void ReadRecordFields(const FieldList& fields, const Value& node, void* target,
     const auto& map = *node.AsMap();
     if (context.refuseUnknownKeys) {
         for (const auto& [key, value] : map.entries()) {
-            bool known = key.isString() &&
-                         std::any_of(fields.begin(), fields.end(), [&key](const auto& field) {
-                             return field->name() == key.AsString();
-                         });
+            bool known = key.isString() && std::any_of(fields.begin(), fields.end(),
+                                                       [&name = key](const auto& field) {
+                                                           return field->name() == name.AsString();
+                                                       });
             if (!known) {
                 context.Push(key.isString() ? key.AsString() : key.Describe());
                 context.Fail("expected a field of the record");

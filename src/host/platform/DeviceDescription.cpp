@@ -381,8 +381,9 @@ DeviceDescription DeviceDescription::FromJson(std::string_view text, std::string
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The library's message starts with its own tag; the position and reason follow it.
+    } catch (const Json::exception& error) {
+        // The library's message starts with its own tag; the position (of a syntax error) and
+        // the reason follow it. A number too large for a double is refused the same way.
         std::string what = error.what();
         std::size_t at = what.find("] ");
         Throw(ErrorKind::Format, std::string(source) + ": not valid JSON: " +

@@ -4,6 +4,7 @@
 #include "base/Services.h"
 #include "host/platform/Window.h"
 #include "host/render/GLNames.h"
+#include "host/render/GpuNameCount.h"
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
 #include "host/render/NameTable.h"
@@ -100,6 +101,7 @@ struct DeviceState {
             for (auto& fb : framebuffers) {
                 if (GpuContext::Owns(fb.framebuffer)) {
                     glDeleteFramebuffers(1, &fb.framebuffer.id);
+                    GpuNameCount::Freed();
                 }
             }
         }
@@ -411,6 +413,7 @@ Framebuffer& FramebufferFor(DeviceState& d, RenderTexture* color, RenderTexture*
     glGenFramebuffers(1, &fb.framebuffer.id);
     fb.framebuffer.generation = GpuContext::generation();
     ++d.stats.gpuObjectsCreated;
+    GpuNameCount::Made();
     glBindFramebuffer(GL_FRAMEBUFFER, fb.framebuffer.id);
     d.boundFramebuffer = fb.framebuffer.id;
     if (colorName) {
@@ -431,6 +434,7 @@ Framebuffer& FramebufferFor(DeviceState& d, RenderTexture* color, RenderTexture*
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glDeleteFramebuffers(1, &fb.framebuffer.id);
+        GpuNameCount::Freed();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         d.boundFramebuffer = 0;
         Throw(ErrorKind::InvalidOperation,
@@ -774,6 +778,7 @@ void Graphics::ForgetTarget(RenderTexture* texture) {
                 d.boundFramebuffer = 0;
             }
             glDeleteFramebuffers(1, &fb.framebuffer.id);
+            GpuNameCount::Freed();
         }
         return true;
     });

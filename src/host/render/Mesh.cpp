@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "host/object/Fields.h"
+#include "host/render/GpuNameCount.h"
 #include "host/render/RenderCounters.h"
 
 #include <GLES3/gl3.h>
@@ -388,12 +389,15 @@ void Mesh::RecalculateNormals() {
 void Mesh::ReleaseGpu() {
     if (GpuContext::Owns(m_vao)) {
         glDeleteVertexArrays(1, &m_vao.id);
+        GpuNameCount::Freed();
     }
     if (GpuContext::Owns(m_vertexBuffer)) {
         glDeleteBuffers(1, &m_vertexBuffer.id);
+        GpuNameCount::Freed();
     }
     if (GpuContext::Owns(m_indexBuffer)) {
         glDeleteBuffers(1, &m_indexBuffer.id);
+        GpuNameCount::Freed();
     }
     m_vao = m_vertexBuffer = m_indexBuffer = {};
     m_dirty = true;
@@ -408,6 +412,7 @@ void Mesh::Upload() {
         glGenBuffers(1, &m_indexBuffer.id);
         m_vao.generation = m_vertexBuffer.generation = m_indexBuffer.generation = generation;
         stats.gpuObjectsCreated += 3;
+        GpuNameCount::Made(3);
     }
     glBindVertexArray(m_vao.id);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.id);

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "host/object/Fields.h"
+#include "host/render/GpuNameCount.h"
 #include "host/render/Graphics.h"
 #include "host/render/RenderCounters.h"
 
@@ -111,6 +112,7 @@ unsigned RenderTexture::UploadGpu() {
     glGenTextures(1, &m_texture.id);
     m_texture.generation = generation;
     ++stats.gpuObjectsCreated;
+    GpuNameCount::Made();
     glBindTexture(GL_TEXTURE_2D, m_texture.id);
     switch (m_format) {
         case RenderTextureFormat::ARGB32:
@@ -132,6 +134,7 @@ unsigned RenderTexture::UploadGpu() {
         glGenRenderbuffers(1, &m_depth.id);
         m_depth.generation = generation;
         ++stats.gpuObjectsCreated;
+        GpuNameCount::Made();
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth.id);
         glRenderbufferStorage(GL_RENDERBUFFER,
                               m_depthBits >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16,
@@ -148,6 +151,7 @@ void RenderTexture::ReleaseGpu() {
     }
     if (GpuContext::Owns(m_depth)) {
         glDeleteRenderbuffers(1, &m_depth.id);
+        GpuNameCount::Freed();
     }
     m_depth = {};
     Texture::ReleaseGpu();

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "host/platform/Log.h"
+#include "host/render/GpuNameCount.h"
 #include "host/render/Graphics.h"
 #include "host/render/NameTable.h"
 #include "host/render/RenderCounters.h"
@@ -199,6 +200,7 @@ ShaderProgram ShaderVariants::Build(int passIndex, std::uint64_t key) {
         return result;
     }
     ++RenderCounters::stats().gpuObjectsCreated;
+    GpuNameCount::Made();
     result.program = {program, GpuContext::generation()};
 
     GLint count = 0;
@@ -273,6 +275,7 @@ void ShaderVariants::Release() {
             if (GpuContext::Owns(program->program)) {
                 Graphics::ForgetProgram(program->program.id);
                 glDeleteProgram(program->program.id);
+                GpuNameCount::Freed();
             }
         }
         programs.clear();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include "host/object/Fields.h"
+#include "host/render/GpuNameCount.h"
 
 namespace Orrin {
 
@@ -105,6 +106,7 @@ void Texture::ApplySampler(bool hasMips) {
 void Texture::ReleaseGpu() {
     if (GpuContext::Owns(m_texture)) {
         glDeleteTextures(1, &m_texture.id);
+        GpuNameCount::Freed();
     }
     m_texture = {};
     m_samplerDirty = true;

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "host/object/Fields.h"
+#include "host/render/GpuNameCount.h"
 #include "host/render/ImageCodec.h"
 #include "host/render/RenderCounters.h"
 
@@ -359,6 +360,7 @@ unsigned Texture2D::UploadGpu() {
     if (!m_texture) {
         glGenTextures(1, &m_texture.id);
         m_texture.generation = GpuContext::generation();
+        GpuNameCount::Made();
         MarkSamplerDirty();
     }
     GlFormat gl = GlFormatOf(m_format);

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "host/object/Fields.h"
+#include "host/render/GpuNameCount.h"
 #include "host/render/RenderCounters.h"
 
 #include <GLES3/gl3.h>
@@ -93,6 +94,7 @@ unsigned Texture3D::UploadGpu() {
     if (!m_texture) {
         glGenTextures(1, &m_texture.id);
         m_texture.generation = GpuContext::generation();
+        GpuNameCount::Made();
         MarkSamplerDirty();
     }
     glBindTexture(GL_TEXTURE_3D, m_texture.id);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -236,6 +237,18 @@ Value ParseAuthored(std::string_view text, std::string_view file) {
             message = message.substr(colon + 2);
         }
         FailAt(file, text, error.byte == 0 ? 0 : error.byte - 1, message);
+    } catch (const Json::out_of_range& error) {
+        // A number too large for a double: the library quotes it but does not say where it is.
+        std::string message = error.what();
+        if (auto tag = message.find("] "); tag != std::string::npos) {
+            message = message.substr(tag + 2);
+        }
+        std::size_t at = 0;
+        if (auto open = message.find('\''), close = message.rfind('\'');
+            open != std::string::npos && close > open) {
+            at = std::min(text.find(message.substr(open + 1, close - open - 1)), text.size());
+        }
+        FailAt(file, text, at, message);
     }
     return FromJson(parsed, 0, file);
 }

@@ -154,6 +154,8 @@ TEST_F(UpdateListTest, AListThatDoesNotMatchIsReportedAndNotUsed) {
          "does not match"},
         {"missing file", [](UpdateList& l) { l.files[0].location = "14"; }, "is missing"},
         {"escaping name", [](UpdateList& l) { l.files[0].name = "../x.awb"; }, "leaves its folder"},
+        {"name listed twice", [](UpdateList& l) { l.files.push_back(l.files[0]); },
+         "is listed twice"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

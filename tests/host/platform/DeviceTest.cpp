@@ -110,6 +110,8 @@ TEST_F(DeviceTest, ABadDeviceFileGivesOneClearLine) {
     std::string broken = ErrorOf("{\"deviceModel\": }");
     EXPECT_EQ(broken.rfind("phone.json: not valid JSON: ", 0), 0u) << broken;
     EXPECT_NE(broken.find("line 1"), std::string::npos) << broken;
+    EXPECT_EQ(ErrorOf(R"({"screenWidth": 1e99999})"),
+              "phone.json: not valid JSON: number overflow parsing '1e99999'");
     EXPECT_THROW(DeviceInfo::LoadFile("/nonexistent/phone.json"), Error);
 }
 

@@ -302,6 +302,8 @@ TEST_F(TemplateTest, AMistakeGivesOneLineWithTheFileTheFieldAndWhatWasExpected) 
     };
     const Case cases[] = {
         {R"({"name": "x",)", "ui/panel.json: line 1, column 14: syntax error"},
+        {R"({"name": "x", "layer": 1e99999})",
+         "ui/panel.json: line 1, column 24: number overflow parsing '1e99999'"},
         {R"([1, 2])", "ui/panel.json: expected an object"},
         {R"({"name": "x", "colour": 3})", "ui/panel.json: colour: expected one of name"},
         {R"({"layer": 40})", "ui/panel.json: layer: expected a layer from 0 to 31, got 40"},
