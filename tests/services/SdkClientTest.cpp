@@ -183,6 +183,32 @@ TEST_F(SdkClientTest, AChineseDeviceAsksToLeaveInChineseAndAttributionStartsAtWa
               "boolean false)");
 }
 
+TEST_F(SdkClientTest, AChatSDKThatThrowsOnStartIsLoggedAndTheGameStartsAnyway) {
+    ExpectLogged("the chat SDK did not start");
+    BootWithJava("chat.fail=true\npackage.name=com.dorva.test\n");
+    EXPECT_NE(bootCalls.find("Parlo.init("), std::string::npos) << bootCalls;
+    EXPECT_EQ(Eval("tostring(Dorva.External.DorvaSDKUtil.GetPackageName())"), "com.dorva.test");
+    Frames(2);
+}
+
+TEST_F(SdkClientTest, TheCustomerServiceSaysWhenItIsReadyThroughTheScriptHost) {
+    BootWithJava("");
+    Lua("CustomerServiceMgr = {OnCustomerServiceInitialized = function(text) ready = text end}\n"
+        "before = CustomerService.IsReady(); CustomerService.Init('cs-7')");
+    WaitFor("ready ~= nil");
+    EXPECT_EQ(Eval("tostring(before) .. ' ' .. ready"), R"(false {"appId":"cs-7","code":0})");
+    EXPECT_EQ(Eval("tostring(CustomerService.IsReady())"), "true");
+    Lua("CustomerService.Open({uid = 1001}); CustomerService.Open()");
+    EXPECT_EQ(Eval("javaCalls()"),
+              "CustomerService.isReady()\n"
+              "CustomerService.init(String cs-7, String LuaSvrProxy, "
+              "String OnCustomerServiceInitialized)\n"
+              "CustomerService.isReady()\n"
+              "CustomerService.open(String {\"uid\":\"1001\"})\n"
+              "CustomerService.open(String {})");
+    EXPECT_EQ(Eval("tostring(pcall(CustomerService.Init, ''))"), "false");
+}
+
 class SdkWithoutJavaTest : public Testing::ClientFixture {};
 
 TEST_F(SdkWithoutJavaTest, EveryJavaTargetIsAbsentAndLogCallbackStillWorks) {
