@@ -28,11 +28,11 @@ end
 class SdkClientTest : public Testing::ClientFixture {
 protected:
     void BootWithJava(const std::string& settings) {
-        AddFile("game.json", std::string(R"({"package": "com.dorva.test", "javaClasses": [")") +
-                                 DORVA_SDK_JAR +
-                                 R"("], "javaActivity": "com.tavrin.lorvex.LorvexActivity",)"
-                                 R"( "javaSettings": "sdk.properties",)"
-                                 R"( "keys": {"purchaseNotice": "qzpw"}})");
+        AddFile("game.json",
+                std::string(R"({"package": "com.dorva.test", "javaClasses": [")") + DORVA_SDK_JAR +
+                    R"("], "javaActivity": "com.tavrin.lorvex.LorvexActivity",)"
+                    R"( "javaSettings": "sdk.properties",)"
+                    R"( "keys": {"purchaseNotice": "qzpw", "attribution": "af-dev-key"}})");
         AddFile("sdk.properties", settings);
         SetEntry(kManager);
         PlayOptions options;
@@ -172,7 +172,8 @@ TEST_F(SdkClientTest, AChineseDeviceAsksToLeaveInChineseAndAttributionStartsAtWa
     BootWithJava("");
     for (const char* step :
          {"Attribution.setAttributionKey(String[] ***)", "setIsDebug", "setCollectIMEI",
-          "Attribution.initSDK(", "Parlo.init(Context LorvexApplication, String "}) {
+          "Attribution.initSDK(String ***, String AttributionCallbacks)",
+          "Parlo.init(Context LorvexApplication, String "}) {
         EXPECT_NE(bootCalls.find(step), std::string::npos) << bootCalls;
     }
     for (int i = 0; i < 400 && client->RunFrame(); ++i) {
@@ -284,6 +285,7 @@ TEST_F(SdkCallsTest, ScriptCallsReachJavaWithTheirExactTypes) {
         {"AFSDK.trackEvent('deviceLevel', '3')",
          "Attribution.trackRichEvent(String deviceLevel, HashMap {3=})"},
         {"AFSDK.init('key', '')", "Attribution.initSDK(String ***)"},
+        {"AFSDK.init('', nil)", "Attribution.initSDK(String (none))"},
         {"AFSDK.setShouldCollectDeviceName(true)", ""},
         {"ChannelPlugins.InitVipCustomerService({uid = 1001, vip = 5})",
          "ChannelPlugins.callPlugin(String "
