@@ -150,14 +150,20 @@ JavaTarget DorvaSDKUtil::CurrentActivity(const std::string& className) {
 }
 
 void DorvaSDKUtil::InitChatSDK() {
-    auto chat = JavaClass::Find("com.tavrin.parlo.Parlo");
-    JavaTarget activity = CurrentActivity();
-    if (!chat || !activity) {
-        return;
+    // The chat SDK is an optional peer: whatever it does on start-up must not keep the game from
+    // starting. Only Java runs between here and the catch, no script.
+    try {
+        auto chat = JavaClass::Find("com.tavrin.parlo.Parlo");
+        JavaTarget activity = CurrentActivity();
+        if (!chat || !activity) {
+            return;
+        }
+        JavaTarget context = activity->Call<JavaTarget>("getApplicationContext");
+        chat->CallStatic<void>("init", context,
+                               Text(Orrin::DeviceInfo::current().deviceUniqueIdentifier));
+    } catch (const std::exception& error) {
+        Orrin::Log::Error(fmt::format("the chat SDK did not start: {}", error.what()));
     }
-    JavaTarget context = activity->Call<JavaTarget>("getApplicationContext");
-    chat->CallStatic<void>("init", context,
-                           Text(Orrin::DeviceInfo::current().deviceUniqueIdentifier));
 }
 
 // ---- Generic helpers ----------------------------------------------------------------------

@@ -28,11 +28,11 @@ end
 class SdkClientTest : public Testing::ClientFixture {
 protected:
     void BootWithJava(const std::string& settings) {
-        AddFile("game.json", std::string(R"({"package": "com.dorva.test", "javaClasses": [")") +
-                                 DORVA_SDK_JAR +
-                                 R"("], "javaActivity": "com.tavrin.lorvex.LorvexActivity",)"
-                                 R"( "javaSettings": "sdk.properties",)"
-                                 R"( "keys": {"purchaseNotice": "qzpw"}})");
+        AddFile("game.json",
+                std::string(R"({"package": "com.dorva.test", "javaClasses": [")") + DORVA_SDK_JAR +
+                    R"("], "javaActivity": "com.tavrin.lorvex.LorvexActivity",)"
+                    R"( "javaSettings": "sdk.properties",)"
+                    R"( "keys": {"purchaseNotice": "qzpw", "attribution": "af-dev-key"}})");
         AddFile("sdk.properties", settings);
         SetEntry(kManager);
         PlayOptions options;
@@ -174,7 +174,8 @@ TEST_F(SdkClientTest, AChineseDeviceAsksToLeaveInChineseAndAttributionStartsAtWa
     BootWithJava("");
     for (const char* step :
          {"Attribution.setAttributionKey(String[] ***)", "setIsDebug", "setCollectIMEI",
-          "Attribution.initSDK(", "Parlo.init(Context LorvexApplication, String "}) {
+          "Attribution.initSDK(String ***, String AttributionCallbacks)",
+          "Parlo.init(Context LorvexApplication, String "}) {
         EXPECT_NE(bootCalls.find(step), std::string::npos) << bootCalls;
     }
     for (int i = 0; i < 400 && client->RunFrame(); ++i) {
@@ -183,6 +184,32 @@ TEST_F(SdkClientTest, AChineseDeviceAsksToLeaveInChineseAndAttributionStartsAtWa
     EXPECT_EQ(Eval("javaCalls()"),
               "DorvaSDK.Exit(String 退出游戏, String 确定退出游戏？, String 确定, String 取消, "
               "boolean false)");
+}
+
+TEST_F(SdkClientTest, AChatSDKThatThrowsOnStartIsLoggedAndTheGameStartsAnyway) {
+    ExpectLogged("the chat SDK did not start");
+    BootWithJava("chat.fail=true\npackage.name=com.dorva.test\n");
+    EXPECT_NE(bootCalls.find("Parlo.init("), std::string::npos) << bootCalls;
+    EXPECT_EQ(Eval("tostring(Dorva.External.DorvaSDKUtil.GetPackageName())"), "com.dorva.test");
+    Frames(2);
+}
+
+TEST_F(SdkClientTest, TheCustomerServiceSaysWhenItIsReadyThroughTheScriptHost) {
+    BootWithJava("");
+    Lua("CustomerServiceMgr = {OnCustomerServiceInitialized = function(text) ready = text end}\n"
+        "before = CustomerService.IsReady(); CustomerService.Init('cs-7')");
+    WaitFor("ready ~= nil");
+    EXPECT_EQ(Eval("tostring(before) .. ' ' .. ready"), R"(false {"appId":"cs-7","code":0})");
+    EXPECT_EQ(Eval("tostring(CustomerService.IsReady())"), "true");
+    Lua("CustomerService.Open({uid = 1001}); CustomerService.Open()");
+    EXPECT_EQ(Eval("javaCalls()"),
+              "CustomerService.isReady()\n"
+              "CustomerService.init(String cs-7, String LuaSvrProxy, "
+              "String OnCustomerServiceInitialized)\n"
+              "CustomerService.isReady()\n"
+              "CustomerService.open(String {\"uid\":\"1001\"})\n"
+              "CustomerService.open(String {})");
+    EXPECT_EQ(Eval("tostring(pcall(CustomerService.Init, ''))"), "false");
 }
 
 class SdkWithoutJavaTest : public Testing::ClientFixture {};
@@ -260,6 +287,7 @@ TEST_F(SdkCallsTest, ScriptCallsReachJavaWithTheirExactTypes) {
         {"AFSDK.trackEvent('deviceLevel', '3')",
          "Attribution.trackRichEvent(String deviceLevel, HashMap {3=})"},
         {"AFSDK.init('key', '')", "Attribution.initSDK(String ***)"},
+        {"AFSDK.init('', nil)", "Attribution.initSDK(String (none))"},
         {"AFSDK.setShouldCollectDeviceName(true)", ""},
         {"ChannelPlugins.InitVipCustomerService({uid = 1001, vip = 5})",
          "ChannelPlugins.callPlugin(String "

@@ -58,10 +58,11 @@ void Assets::Initialize(int location) {
     if (location == static_cast<int>(ResourceLocation::Local)) {
         state.stored.FillLocal();
     } else {
-        auto kind = location == static_cast<int>(ResourceLocation::HotUpdate)
-                        ? UpdateLists::Kind::Hot
-                        : UpdateLists::Kind::Package;
-        if (auto pairs = UpdateLists::Read(kind)) {
+        // Any other number reads the package-update list, as a script may pass one.
+        auto pairs = location == static_cast<int>(ResourceLocation::HotUpdate)
+                         ? UpdateLists::GetUpdateData()
+                         : UpdateLists::GetPkgUpdateData();
+        if (pairs) {
             state.stored.FillFromList(*pairs);
         }
     }

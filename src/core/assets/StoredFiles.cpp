@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "core/assets/AssetFolders.h"
+#include "core/script/LuaDLL.h"
 #include "core/storage/FileHelper.h"
 #include "host/platform/Log.h"
 
@@ -88,25 +89,6 @@ fs::path StoredFiles::PathOf(std::string_view name, const StoredFile& file) {
            (versioned ? AssetFolders::VersionedName(name, file.location) : std::string(name));
 }
 
-bool StoredFiles::CopyFile(const fs::path& source, const fs::path& destination) {
-    std::error_code error;
-    fs::create_directories(destination.parent_path(), error);
-    fs::path partial = destination;
-    partial += ".partial";
-    fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
-    if (!error) {
-        fs::rename(partial, destination, error);
-    }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        Orrin::Log::Error(fmt::format("cannot copy {} to {}: {}", source.string(),
-                                      destination.string(), error.message()));
-        return false;
-    }
-    return true;
-}
-
 void StoredFiles::FillLocal() {
     const fs::path assets = AssetFolders::AssetsFolder();
     const fs::path cacheIndex = assets.string() + "/CacheLocalIndex";
@@ -149,9 +131,10 @@ void StoredFiles::FillLocal() {
                     error);
             }
         }
-        CopyFile(staticFolder + "/" + line.name, copy);
+        // Packaged files are stored plain, since they are also read where they lie.
+        LuaDLL::luaX_copyFile(staticFolder + "/" + line.name, copy.string(), 0);
     }
-    CopyFile(index, cacheIndex);
+    LuaDLL::luaX_copyFile(index.string(), cacheIndex.string(), 0);
 }
 
 void StoredFiles::FillFromList(const std::vector<std::string>& pairs) {

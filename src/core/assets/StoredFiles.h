@@ -38,10 +38,6 @@ public:
     /// Fills the table from (name, location) pairs; a last name without a partner is ignored.
     void FillFromList(const std::vector<std::string>& pairs);
 
-    /// Copies a packaged file to `destination` in one step: on failure nothing is left there.
-    static bool CopyFile(const std::filesystem::path& source,
-                         const std::filesystem::path& destination);
-
 private:
     std::map<std::string, StoredFile, std::less<>> m_table;
 };

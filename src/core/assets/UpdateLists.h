@@ -52,6 +52,12 @@ public:
     /// The (name, location) pairs of the installed list, checked as above; nothing when there
     /// is no list or it may not be used.
     static std::optional<std::vector<std::string>> Read(Kind kind);
+    /// The hot-update list's pairs, as `Read(Kind::Hot)`.
+    static std::optional<std::vector<std::string>> GetUpdateData() { return Read(Kind::Hot); }
+    /// The package-update list's pairs, as `Read(Kind::Package)`.
+    static std::optional<std::vector<std::string>> GetPkgUpdateData() {
+        return Read(Kind::Package);
+    }
 };
 
 }  // namespace Dorva

@@ -10,6 +10,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/UIResources.h"
 
+#include <utility>
 #include <vector>
 
 namespace Dorva {
@@ -40,6 +41,27 @@ Orrin::Shared<Orrin::Material> GrayMaterial(const char* name, const char* shader
     return made;
 }
 
+/// Lends the shared list to one call and empties it when that call ends, however it ends: raw
+/// pointers kept past the call could be freed before the next. A nested call finds the list out
+/// on loan and uses a fresh one.
+class Scratch {
+public:
+    explicit Scratch(std::vector<Orrin::Graphic*>& home) : m_home(home), m_list(std::move(home)) {
+        m_list.clear();
+    }
+    ~Scratch() {
+        m_list.clear();
+        m_home = std::move(m_list);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<Orrin::Graphic*>& list() { return m_list; }
+
+private:
+    std::vector<Orrin::Graphic*>& m_home;
+    std::vector<Orrin::Graphic*> m_list;
+};
+
 }  // namespace
 
 void DorvaHelper::SetGray(Orrin::SceneObject* root, bool gray) {
@@ -47,13 +69,16 @@ void DorvaHelper::SetGray(Orrin::SceneObject* root, bool gray) {
         return;
     }
     auto& state = Orrin::Services::Get<GrayState>();
-    root->GetComponentsInChildren(state.graphics, true);
+    Scratch scratch(state.graphics);
+    root->GetComponentsInChildren(scratch.list(), true);
     if (gray && !state.loaded) {
-        state.loaded = true;
-        state.gray = GrayMaterial("Materials/UIDefaultGray", "UI/DefaultGrey");
+        Orrin::Shared<Orrin::Material> grey =
+            GrayMaterial("Materials/UIDefaultGray", "UI/DefaultGrey");
         state.grayEtc1 = GrayMaterial("Materials/UIDefaultGrayETC1", "UI/DefaultETC1Grey");
+        state.gray = std::move(grey);
+        state.loaded = true;
     }
-    for (Orrin::Graphic* graphic : state.graphics) {
+    for (Orrin::Graphic* graphic : scratch.list()) {
         Orrin::SceneObject& object = graphic->sceneObject();
         auto* storage = object.GetComponent<MaterialStorage>();
         if (!gray) {
@@ -77,7 +102,6 @@ void DorvaHelper::SetGray(Orrin::SceneObject* root, bool gray) {
         graphic->setMaterial(*grey);
         object.AddComponent<MaterialStorage>().material = current;
     }
-    state.graphics.clear();
 }
 
 }  // namespace Dorva

@@ -19,10 +19,11 @@ struct UtilState {
 }  // namespace
 
 void Util::SetParent(Orrin::Transform* child, Orrin::Transform* parent, bool isReset) {
-    if (child == nullptr) {
+    if (child == nullptr || !child->alive()) {
         Orrin::ThrowArgumentNull("child");
     }
-    child->SetParent(parent, true);
+    // A parent that was destroyed counts as none: the child becomes a root.
+    child->SetParent(parent != nullptr && parent->alive() ? parent : nullptr, true);
     if (isReset) {
         ResetLocalTr(child);
     }

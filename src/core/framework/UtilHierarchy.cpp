@@ -1,7 +1,7 @@
 // The facade's hierarchy, activation, layer and tag operations.
 #include "base/Error.h"
 #include "core/framework/Util.h"
-#include "host/object/Fields.h"
+#include "host/object/FieldCopy.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/platform/Log.h"
@@ -122,8 +122,9 @@ Orrin::Component* Util::DeepCloneComponent(const Orrin::TypeInfo* script, Orrin:
         Orrin::Throw(Orrin::ErrorKind::MissingObject,
                      "the object to copy from has no " + std::string(script->name()));
     }
+    // `source` may be of a subclass of `script`; only the fields of `script` fit into `made`.
     Orrin::CopyContext context;
-    Orrin::CopyObjectFields(*source, made, context);
+    Orrin::CopyObjectFields(*script, *source, made, context);
     return &made;
 }
 

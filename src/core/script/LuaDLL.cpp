@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Services.h"
 #include "core/codecs/Compression.h"
+#include "host/platform/Log.h"
 #include "lua/Lua.h"
 #include "lua/Runtime.h"
 
@@ -179,8 +180,38 @@ bool LuaDLL::luaX_saveFile(const std::string& path, const Bytes& data, int compr
 
 int LuaDLL::luaX_copyFile(const std::string& source, const std::string& destination,
                           int compressType) {
-    std::optional<Bytes> bytes = GetFileData(source, compressType);
-    return bytes && luaX_saveFile(destination, *bytes, 0) ? 0 : -1;
+    CheckType(compressType);
+    auto failed = [&](const std::string& why) {
+        Orrin::Log::Error("cannot copy " + source + " to " + destination + ": " + why);
+        return -1;
+    };
+    if (compressType == 1) {
+        std::optional<Bytes> bytes = GetFileData(source, compressType);
+        if (!bytes) {
+            return failed("it cannot be read or inflated");
+        }
+        return luaX_saveFile(destination, *bytes, 0) ? 0 : failed("it cannot be written");
+    }
+    // A plain copy streams, so that a large bundle is never held in memory, and lands in one
+    // rename, so that a copy cut short leaves nothing under the destination's name.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target(destination);
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), error);
+    }
+    fs::path partial = target;
+    partial += ".part";
+    fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
+    if (!error) {
+        fs::rename(partial, target, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return failed(error.message());
+    }
+    return 0;
 }
 
 std::int64_t LuaDLL::luaX_getFileSize(const std::string& path) {

@@ -38,8 +38,9 @@ public:
     /// Writes a file in one step (a reader sees the old bytes or the new ones), compressed
     /// for type 1; false when it cannot, leaving the old file as it was.
     static bool luaX_saveFile(const std::string& path, const Bytes& data, int compressType = 0);
-    /// Copies a packaged file, inflating it for type 1; 0 when done, -1 when it cannot, with
-    /// nothing left at `destination` then.
+    /// Copies a packaged file, inflating it for type 1, creating the destination's folder; 0
+    /// when done, -1 with a logged error when it cannot, with nothing left at `destination`
+    /// then (an earlier file there stays as it was). Throws `Argument` for another type.
     static int luaX_copyFile(const std::string& source, const std::string& destination,
                              int compressType = 0);
     /// Bytes; -1 when there is no such file.

@@ -1,6 +1,7 @@
 #include "host/object/Fields.h"
 
 #include "base/Error.h"
+#include "host/object/FieldCopy.h"
 #include "host/object/Object.h"
 
 #include <fmt/format.h>
@@ -460,6 +461,18 @@ Value WriteObjectFields(const Object& object, WriteContext& context, OwnKeys own
 
 void CopyObjectFields(const Object& from, Object& to, CopyContext& context) {
     ForEachField(from.type(), [&](const FieldInfo& field) {
+        field.type().Copy(field.AddressIn(const_cast<Object&>(from)), field.AddressIn(to), context);
+    });
+}
+
+void CopyObjectFields(const TypeInfo& type, const Object& from, Object& to, CopyContext& context) {
+    // The walk must follow `type` rather than either object's own class: a field declared by a
+    // subclass has no storage in an object that is only a `type`.
+    if (!from.type().IsA(type) || !to.type().IsA(type)) {
+        ThrowArgument("type", "copying fields of " + type.name() + " between a " +
+                                  from.type().name() + " and a " + to.type().name());
+    }
+    ForEachField(type, [&](const FieldInfo& field) {
         field.type().Copy(field.AddressIn(const_cast<Object&>(from)), field.AddressIn(to), context);
     });
 }

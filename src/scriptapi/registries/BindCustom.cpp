@@ -49,6 +49,7 @@
 #include "scriptapi/bindings/services/Lua_AppLogSDK.h"
 #include "scriptapi/bindings/services/Lua_ChannelKeys.h"
 #include "scriptapi/bindings/services/Lua_ChannelPlugins.h"
+#include "scriptapi/bindings/services/Lua_CustomerService.h"
 #include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK.h"
 #include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDKUtil.h"
 #include "scriptapi/bindings/services/Lua_Dorva_External_DorvaSDK_Server.h"
@@ -223,6 +224,7 @@ std::vector<void (*)(lua_State*)> BindCustom::GetBindList() {
         &Lua_EffectMgr::reg,
         &Lua_ParticleAccelerator::reg,
         &Lua_AFSDK::reg,
+        &Lua_CustomerService::reg,
         &Lua_AppLogSDK::reg,
         &Lua_LocalPushNotification::reg,
         &Lua_EventPenetrate::reg,

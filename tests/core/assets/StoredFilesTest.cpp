@@ -77,7 +77,7 @@ TEST_F(StoredFilesTest, FailedCopyLeavesNothingAndIsTriedAgain) {
     ExpectLogged("cannot copy");
     Assets::InitializeLocal();
     EXPECT_FALSE(fs::exists(assetsFolder() / "late,1.awb"));
-    EXPECT_FALSE(fs::exists(assetsFolder() / "late,1.awb.partial"));
+    EXPECT_FALSE(fs::exists(assetsFolder() / "late,1.awb.part"));
 
     WriteText(staticFolder() / "late.awb", "late");
     Assets::InitializeLocal();

@@ -45,12 +45,20 @@ TEST_F(LuaDllFilesTest, FilesSavedPlainOrCompressedReadBackAndCopy) {
 
     EXPECT_EQ(LuaDLL::luaX_copyFile(At("packed.z"), At("copies/b.txt"), 1), 0);
     EXPECT_EQ(LuaDLL::GetFileData(At("copies/b.txt")), kText);
+    EXPECT_EQ(LuaDLL::luaX_copyFile(At("plain/a.txt"), At("copies/deeper/a.txt"), 0), 0);
+    EXPECT_EQ(LuaDLL::GetFileData(At("copies/deeper/a.txt")), kText);
+    ExpectLogged("cannot copy");
+    ExpectLogged("cannot copy");
     EXPECT_EQ(LuaDLL::luaX_copyFile(At("missing"), At("copies/c.txt")), -1);
+    EXPECT_EQ(LuaDLL::luaX_copyFile(At("plain/a.txt"), At("copies/d.txt"), 1), -1);  // not packed
     EXPECT_FALSE(fs::exists(folder / "copies/c.txt"));
+    EXPECT_FALSE(fs::exists(folder / "copies/c.txt.part"));
+    EXPECT_FALSE(fs::exists(folder / "copies/d.txt"));
     EXPECT_EQ(LuaDLL::luaX_getFileSize(At("missing")), -1);
 
     EXPECT_EQ(LuaDLL::WalkDir(folder.string()),
-              (std::vector<std::string>{"copies/b.txt", "packed.z", "plain/a.txt"}));
+              (std::vector<std::string>{"copies/b.txt", "copies/deeper/a.txt", "packed.z",
+                                        "plain/a.txt"}));
     EXPECT_TRUE(LuaDLL::WalkDir(At("missing")).empty());
     EXPECT_GT(LuaDLL::luaX_getAvailableDiskSize(folder.string()), 0);
     EXPECT_EQ(LuaDLL::luaX_getAvailableDiskSize(At("missing/deeper")), -1);

@@ -33,6 +33,24 @@ public final class Replies {
         });
     }
 
+    /** Sends `message` to a method of another scene object, in order with the SDK's answers. */
+    public static void SendTo(final String objectName, final String methodName,
+                              final String message, final Runnable before) {
+        final int delay = Answers.GetInt("reply.delayMs", 5);
+        Player.Promise();
+        sender.execute(() -> {
+            try {
+                TimeUnit.MILLISECONDS.sleep(delay);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+            if (before != null) {
+                before.run();
+            }
+            Player.Fulfil(objectName, methodName, message);
+        });
+    }
+
     /** Waits until every answer queued so far has been handed to the host. */
     public static void Drain() {
         try {

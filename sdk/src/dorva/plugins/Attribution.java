@@ -9,11 +9,11 @@ public final class Attribution {
     private Attribution() {}
 
     public static void initSDK(String devKey) {
-        CallLog.Record("Attribution.initSDK", "String", "***");
+        CallLog.Record("Attribution.initSDK", "String", Hidden(devKey));
     }
 
     public static void initSDK(String devKey, String callbackObject) {
-        CallLog.Record("Attribution.initSDK", "String,String", "***", callbackObject);
+        CallLog.Record("Attribution.initSDK", "String,String", Hidden(devKey), callbackObject);
     }
 
     public static void trackRichEvent(String eventName, HashMap<String, String> values) {
@@ -25,7 +25,12 @@ public final class Attribution {
     public static void call(String operation, String[] arguments) {
         boolean secret = operation.equals("setAttributionKey");
         CallLog.Record("Attribution." + operation, "String[]",
-                       secret ? "***" : String.join("|", arguments));
+                       secret ? Hidden(String.join("", arguments)) : String.join("|", arguments));
+    }
+
+    /** A key as the record shows it: hidden, but telling a missing key from a given one. */
+    private static String Hidden(String key) {
+        return key == null || key.isEmpty() ? "(none)" : "***";
     }
 
     public static String getAttributionId() {

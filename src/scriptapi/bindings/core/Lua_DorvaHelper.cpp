@@ -72,14 +72,6 @@ void Lua_DorvaHelper::reg(lua_State* state) {
             "AddChild",
             +[](SceneObject* parent, SceneObject* source) { return H::AddChild(parent, source); })
         .Static(
-            "AddChild",
-            +[](SceneObject* parent, const Orrin::TypeInfo* type) {
-                if (type == nullptr) {
-                    Orrin::ThrowArgumentNull("type");
-                }
-                return H::AddChild(parent, *type);
-            })
-        .Static(
             "RemoveChildren", +[](SceneObject* parent) { H::RemoveChildren(parent); })
         .Static(
             "RemoveChildren", +[](Transform* parent) { H::RemoveChildren(parent); })

@@ -128,7 +128,7 @@ void Lua_Util::reg(lua_State* state) {
         .StaticProperty(
             "COMPAIR_SCALE", +[] { return std::int32_t{1000}; })
         // Hierarchy.
-        .Static("SetParent", &Util::SetParent)
+        .Static("SetParent", &Lua::Tolerant<&Util::SetParent>::Call)
         .Static("SetParentAndReset", &Lua::Tolerant<&Util::SetParentAndReset>::Call)
         .Static("SetParentAndKeepScale", &Lua::Tolerant<&Util::SetParentAndKeepScale>::Call)
         .Static("ResetLocalTr", &Lua::Tolerant<&Util::ResetLocalTr>::Call)
@@ -141,7 +141,7 @@ void Lua_Util::reg(lua_State* state) {
             })
         .Static(
             "GetChildByPartName",
-            +[](Transform* root, const std::string& partName) {
+            +[](Lua::OrMissing<Transform> root, const std::string& partName) {
                 return Util::GetChildByPartName(root, partName);
             })
         .Static("GetTrChilds", &Lua::Tolerant<&Util::GetTrChilds>::Call)

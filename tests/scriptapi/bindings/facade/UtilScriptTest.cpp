@@ -92,6 +92,19 @@ TEST_F(UtilScriptTest, HierarchyWalksSkipWhatIsSwitchedOffWhereTheyShould) {
               std::string::npos);
 }
 
+TEST_F(UtilScriptTest, ADestroyedParentOrRootCountsAsMissing) {
+    Orrin::SceneObject& holder = Object("holder");
+    Object("kid", &holder);
+    Object("gone");
+    Lua("goneT = gone.transform; Orrin.Object.Destroy(gone)");
+    Frames(1);
+    Lua("Util.SetParent(kid.transform, goneT, false)");
+    EXPECT_EQ(Eval("tostring(kid.transform.parent)"), "nil");  // made a root
+    EXPECT_EQ(Eval("tostring(Util.GetChildByPartName(goneT, 'k'))"), "nil");
+    EXPECT_NE(Eval("select(2, pcall(Util.SetParent, goneT, kid.transform, false))").find("child"),
+              std::string::npos);
+}
+
 TEST_F(UtilScriptTest, SceneRootsSwitchByNameAndTheSceneBecomesActiveOnlyWhenUsed) {
     Orrin::Scene& scene = Orrin::Scenes::CreateScene("Extra");
     auto* first = new Orrin::SceneObject("A", scene);
@@ -135,6 +148,10 @@ TEST_F(UtilScriptTest, ObjectsAreMadeCopiedFollowedAndOrdered) {
         "img.color = Orrin.Color(1, 0, 0, 1); img.spriteName = 'old'\n"
         "child = Util.AddChild(img, nil)\n"
         "copy = Util.DeepCloneComponent(Dorva.UIImage, panel.transform, child.transform)\n"
+        // A base type read from a subclass's component copies the base's fields only: the
+        // subclass's own have no room in the plain component that is made.
+        "plain = Orrin.SceneObject('plain')\n"
+        "base = Util.DeepCloneComponent(Orrin.UI.Image, panel.transform, plain.transform)\n"
         "Util.LoadSprite(copy, 'Atlas/Missing', 'icon')\n"
         "Util.SetUIOrder(child.transform, 7); canvas = child:GetComponent(Orrin.UI.Canvas)\n"
         "target = Orrin.SceneObject('target'); target.transform.position = Orrin.Vector3(4, 5, 6)\n"
@@ -149,6 +166,8 @@ TEST_F(UtilScriptTest, ObjectsAreMadeCopiedFollowedAndOrdered) {
          "GameObject true"},
         {"child.transform:GetType() == Orrin.RectTransform", "true"},  // as its parent's
         {"copy.color.r .. ' ' .. copy.color.g", "1.0 0.0"},
+        {"tostring(base:GetType() == Orrin.UI.Image) .. ' ' .. base.color.r", "true 1.0"},
+        {"tostring(plain:GetComponent(Dorva.UIImage))", "nil"},
         {"tostring(copy.atlas) .. ' ' .. copy.spriteName", "nil icon"},
         {"tostring(canvas.overrideSorting) .. ' ' .. canvas.sortingOrder", "true 7"},
     };

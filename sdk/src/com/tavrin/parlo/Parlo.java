@@ -1,5 +1,6 @@
 package com.tavrin.parlo;
 
+import dorva.desktop.Answers;
 import dorva.desktop.CallLog;
 
 /** Desktop stand-in of the in-game chat SDK: it is started once with the application. */
@@ -8,5 +9,8 @@ public final class Parlo {
 
     public static void init(Object context, String deviceId) {
         CallLog.Record("Parlo.init", "Context,String", context, deviceId);
+        if (Answers.GetBool("chat.fail", false)) {
+            throw new IllegalStateException("chat service unavailable");
+        }
     }
 }

@@ -8,12 +8,14 @@
 #include "core/forwarding/LuaUtil.h"
 #include "core/framework/ClickEventListener.h"
 #include "core/framework/DorvaEventListener.h"
+#include "host/assets/Resources.h"
 #include "host/object/RectTransform.h"
 #include "host/object/SceneObject.h"
 #include "host/object/Transform.h"
 #include "host/physics/BoxCollider.h"
 #include "host/platform/Application.h"
 #include "host/platform/Log.h"
+#include "host/render/Material.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/EventSystem.h"
 #include "host/ui/GraphicRaycaster.h"
@@ -225,14 +227,37 @@ TEST_F(FrameworkComponentsScriptTest, TheFrameworkHelperReadsConstantsAndBuildsC
 
 TEST_F(FrameworkComponentsScriptTest, GreyingASubtreeTwiceAndBackRestoresItsMaterials) {
     Lua("panel = Orrin.SceneObject('panel')\n"
-        "img = DorvaHelper.AddChild(panel, Orrin.UI.Image); icon = img.sceneObject\n"
+        "icon = DorvaHelper.AddChild(panel); img = icon:AddComponent(Orrin.UI.Image)\n"
         "icon:SetActive(false); before = img.material\n"
         "DorvaHelper.SetGray(panel, true); DorvaHelper.SetGray(panel, true)\n"
         "grey = img.material.shader.name\n"
         "DorvaHelper.SetGray(panel, false)");
     EXPECT_EQ(Eval("icon.name .. ' ' .. grey .. ' ' .. img.material.shader.name"),
-              "Image UI/DefaultGrey UI/Default");
+              "New Object UI/DefaultGrey UI/Default");
     EXPECT_EQ(Eval("img.material == before"), "true");
+    // The generic form that adds a component of a type is native code's only.
+    EXPECT_EQ(Eval("tostring(pcall(DorvaHelper.AddChild, panel, Orrin.UI.Image))"), "false");
+}
+
+TEST_F(FrameworkComponentsScriptTest, AGreyingThatFailsHoldsNothingForTheNextOne) {
+    Orrin::Resources::AddBuiltin("Materials/UIDefaultGray", Orrin::Material::StaticType(),
+                                 []() -> Orrin::Shared<Orrin::Object> {
+                                     Orrin::Throw(Orrin::ErrorKind::IO, "grey material unreadable");
+                                 });
+    Lua("panel = Orrin.SceneObject('panel'); icon = Orrin.SceneObject('icon')\n"
+        "icon.transform:SetParent(panel.transform, false); icon:AddComponent(Orrin.UI.Image)\n"
+        "ok, failure = pcall(DorvaHelper.SetGray, panel, true)\n"
+        "Orrin.Object.Destroy(panel)");
+    EXPECT_EQ(Eval("tostring(ok)"), "false");
+    EXPECT_NE(Eval("failure").find("grey material unreadable"), std::string::npos);
+    Frames(1);
+    // The failed call's graphics are gone with their objects; the next call must not meet them,
+    // and the materials it failed to load are tried again.
+    Orrin::Resources::AddBuiltin("Materials/UIDefaultGray", Orrin::Material::StaticType(),
+                                 [] { return Orrin::Shared<Orrin::Object>(); });
+    Lua("other = Orrin.SceneObject('other'); img = other:AddComponent(Orrin.UI.Image)\n"
+        "DorvaHelper.SetGray(other, false); DorvaHelper.SetGray(other, true)");
+    EXPECT_EQ(Eval("img.material.shader.name"), "UI/DefaultGrey");
 }
 
 TEST_F(FrameworkComponentsScriptTest, TheSystemsClassesAreReachableUnderTheirScriptNames) {

@@ -76,6 +76,14 @@ TEST_F(SceneScriptTest, LoadingPassesThroughTheEmptySceneAndReportsProgress) {
         "{'Camp'}, function() note('additive') end)");
     Frames(4);
     EXPECT_EQ(Notes(), "additive");
+    // Only the listed root is switched off.
+    Orrin::Scene* battle = Orrin::Scenes::GetSceneByName("Battle");
+    ASSERT_NE(battle, nullptr);
+    std::string roots;
+    for (Orrin::SceneObject* root : battle->GetRootObjects()) {
+        roots += root->name() + (root->activeSelf() ? "+ " : "- ");
+    }
+    EXPECT_EQ(roots, "Hero+ Camp- ");
     Lua("Loading.AsyncExecute(function() note('now') end, function() note('later') end)");
     EXPECT_EQ(Notes(), "additive,now");
     Frames(1);
