@@ -56,9 +56,11 @@ end
 function Tour.Show(index)
     local count = #Tour.screens
     index = (index - 1) % count + 1
-    if Tour.current then
-        Tour.current.Close()
-        Tour.current = nil
+    -- Let go of the open screen first: a screen whose closing fails is not closed again.
+    local open = Tour.current
+    Tour.current = nil
+    if open then
+        open.Close()
     end
     local screen = Tour.screens[index]
     Tour.index = index

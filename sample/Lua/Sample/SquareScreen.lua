@@ -307,8 +307,12 @@ function SquareScreen.Open()
         Orrin.Object.Destroy(square)
         EffectMgr.GetInstance():SetEffectMaxNumber(screen.budgetBefore)
         EffectMgr.SetHurtEffectConfig(kHitDefaults)
+        -- A holder may have gone while the square was open (a screen's event system that was
+        -- on its way out when the square came).
         for _, object in ipairs(screen.displaced) do
-            object:SetActive(true)
+            if not Util.IsGameObjectNull(object) then
+                object:SetActive(true)
+            end
         end
     end
     return screen

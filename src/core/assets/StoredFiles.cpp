@@ -67,6 +67,21 @@ bool Refused(const std::string& name) {
     return true;
 }
 
+// A version becomes part of a file name in the assets folder, so it is a plain word: no
+// folder separator, no parent step.
+bool RefusedVersion(const std::string& name, const std::string& version) {
+    if (version.find_first_of("/\\") == std::string::npos &&
+        version.find("..") == std::string::npos &&
+        AssetFolders::StaysInside(AssetFolders::VersionedName(name, version))) {
+        return false;
+    }
+    Orrin::Log::Error(
+        fmt::format("the asset list gives \"{}\" the version \"{}\", which is no plain "
+                    "name",
+                    name, version));
+    return true;
+}
+
 }  // namespace
 
 void StoredFiles::Add(const std::string& name, StoredFile file) {
@@ -95,6 +110,9 @@ void StoredFiles::FillLocal() {
     std::map<std::string, std::string> cached;
     if (auto text = FileHelper::ReadString(cacheIndex)) {
         for (IndexLine& line : ParseIndex(*text)) {
+            if (line.flag != "0" && RefusedVersion(line.name, line.version)) {
+                continue;
+            }
             if (!cached.emplace(line.name, line.version).second) {
                 Orrin::ThrowArgument("name", fmt::format("\"{}\" is listed twice", line.name));
             }
@@ -114,7 +132,7 @@ void StoredFiles::FillLocal() {
             }
             continue;
         }
-        if (Refused(line.name)) {
+        if (Refused(line.name) || RefusedVersion(line.name, line.version)) {
             continue;
         }
         Add(line.name, {line.version, true});
@@ -141,10 +159,11 @@ void StoredFiles::FillFromList(const std::vector<std::string>& pairs) {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         const std::string& name = pairs[i];
         const std::string& location = pairs[i + 1];
-        if (Refused(name)) {
+        const bool versioned = location.empty() || location.front() != '/';
+        if (Refused(name) || (versioned && RefusedVersion(name, location))) {
             continue;
         }
-        Add(name, {location, location.empty() || location.front() != '/'});
+        Add(name, {location, versioned});
     }
 }
 

@@ -198,7 +198,9 @@ void InputField::setContentType(ContentType type) {
 
 void InputField::OnAfterRead() {
     Selectable::OnAfterRead();
-    if (m_contentType != ContentType::Custom) {
+    // The default type says nothing of its own: a file that names only an input type or a
+    // validation keeps them.
+    if (m_contentType != ContentType::Custom && m_contentType != ContentType::Standard) {
         setContentType(m_contentType);
     }
 }

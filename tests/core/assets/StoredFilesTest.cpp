@@ -94,6 +94,21 @@ TEST_F(StoredFilesTest, NamesThatLeaveTheirFolderAreRefused) {
     EXPECT_NE(Entry("ok.awb"), nullptr);
 }
 
+TEST_F(StoredFilesTest, VersionsThatAreNoPlainNameAreRefused) {
+    WriteText(staticFolder() / "a.awb", "data");
+    WriteText(staticFolder() / "b.awb", "data");
+    Index("a.awb,x/../../../../escaped,1\nb.awb,..,1\nok.awb,2,1\n");
+    ExpectLogged("which is no plain name");
+    ExpectLogged("which is no plain name");
+    WriteText(staticFolder() / "ok.awb", "data");
+    Assets::InitializeLocal();
+    EXPECT_EQ(Assets::storedFiles().size(), 1u);
+    EXPECT_EQ(Entry("a.awb"), nullptr);
+    EXPECT_EQ(Entry("b.awb"), nullptr);
+    EXPECT_NE(Entry("ok.awb"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(m_root / "escaped.awb"));
+}
+
 TEST_F(StoredFilesTest, ANameListedTwiceStopsInitialisation) {
     Index("a.awb,1,0\na.awb,2,0\n");
     EXPECT_THROW(Assets::InitializeLocal(), Orrin::Error);

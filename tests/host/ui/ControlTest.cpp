@@ -89,6 +89,12 @@ TEST_F(ControlTest, AnAuthoredPinFieldMasksLikeOneSetFromCode) {
     EXPECT_EQ(field.characterValidation(), InputField::CharacterValidation::Integer);
     field.setText("1234");
     EXPECT_EQ(field.textComponent()->text(), "****");
+
+    // A file naming only the input type and the validation keeps both.
+    InputField& plain = MakeField(root);
+    ReadFieldsText(plain, R"({"inputType": 2, "characterValidation": 2})", "plain.json");
+    EXPECT_EQ(plain.inputType(), InputField::InputType::Password);
+    EXPECT_EQ(plain.characterValidation(), InputField::CharacterValidation::Decimal);
 }
 
 TEST_F(ControlTest, BackspaceTakesAWholePairAndCompositionShowsUntilCommitted) {

@@ -51,8 +51,9 @@ void Link::OnPointerClick(Orrin::PointerEventData& eventData) {
         if (area.Contains(local)) {
             eventData.Use();
             // Held for the raise: a listener may give the label another event.
-            Orrin::Shared<TextLinkEvent> event(&label->onLink());
-            event->Invoke(m_Parameter);
+            TextLinkEvent& event = label->onLink();
+            Orrin::Shared<TextLinkEvent> hold = UIText::HoldLink(event);
+            event.Invoke(m_Parameter);
             return;
         }
     }

@@ -13,7 +13,15 @@ namespace Dorva {
 
 ORRIN_DEFINE_TYPE(UIText, "Dorva.UIText")
 
-UIText::UIText() : m_OnLink(new TextLinkEvent()) {}
+namespace {
+// An event a label made for itself. Labels share these, counted, so that one lives while any
+// label raises it; any other event (an input field's own member) is only pointed at.
+class LabelLinkEvent final : public TextLinkEvent {};
+}  // namespace
+
+UIText::UIText() {
+    setOnLink(nullptr);
+}
 
 TextLinkEvent& UIText::onLink() {
     if (TextLinkEvent* event = m_OnLink.TryGet()) {
@@ -23,8 +31,16 @@ TextLinkEvent& UIText::onLink() {
     return *m_OnLink;
 }
 
+Orrin::Shared<TextLinkEvent> UIText::HoldLink(TextLinkEvent& event) {
+    return dynamic_cast<LabelLinkEvent*>(&event) ? Orrin::Shared<TextLinkEvent>(&event) : nullptr;
+}
+
 void UIText::setOnLink(TextLinkEvent* event) {
-    m_OnLink = Orrin::Shared<TextLinkEvent>(event != nullptr ? event : new TextLinkEvent());
+    if (event == nullptr) {
+        event = new LabelLinkEvent();
+    }
+    m_heldLink = HoldLink(*event);
+    m_OnLink = Orrin::Ref<TextLinkEvent>(event);
 }
 
 UIText::~UIText() = default;

@@ -51,8 +51,13 @@ public:
     /// The event raised by this label's links. Every label given an event holds it, so it lives
     /// while any of them raises it; clearing or replacing one label's event leaves the others'.
     TextLinkEvent& onLink();
-    /// Raises `event` from now on; none gives the label a fresh event without listeners.
+    /// Raises `event` from now on; none gives the label a fresh event without listeners. An
+    /// event another object owns is not kept alive by the label: once it goes, the label gets
+    /// a fresh one.
     void setOnLink(TextLinkEvent* event);
+    /// A counted hold on `event` when labels made it (and share it), else none: what a raise
+    /// keeps alive while listeners may replace the label's event.
+    static Orrin::Shared<TextLinkEvent> HoldLink(TextLinkEvent& event);
     /// The provider's sprite for an inline sprite tag; none without a provider.
     Orrin::Shared<Orrin::Sprite> GetSprite(const std::string& spriteName) const;
     /// Takes a pooled effect of exactly that type (or adds one) and sets its range.
@@ -74,7 +79,8 @@ private:
     std::u16string m_shownUnits;
     std::vector<Orrin::Ref<BaseTextMeshEffect>> m_UsedEffects;
     std::vector<Orrin::Ref<BaseTextMeshEffect>> m_UnusedEffects;
-    Orrin::Shared<TextLinkEvent> m_OnLink;
+    Orrin::Ref<TextLinkEvent> m_OnLink;
+    Orrin::Shared<TextLinkEvent> m_heldLink;  // m_OnLink when labels made it, else none
     bool m_GeometryUpdating = false;
 };
 

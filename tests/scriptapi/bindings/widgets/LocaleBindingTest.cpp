@@ -132,6 +132,15 @@ TEST_F(UITextBindingTest, ScriptsSetTaggedTextAndHearLinks) {
         "count = other.onLink:GetListenerCount()");
     EXPECT_EQ(Eval("heard"), "xywv");
     EXPECT_EQ(Eval("count"), "1");
+    // An input field's own event is only pointed at: the label neither frees it nor outlives it.
+    Lua("field = Orrin.SceneObject('F'):AddComponent(Orrin.UI.InputField)\n"
+        "other.onLink = field.onSubmit\n"
+        "other.onLink = nil\n"
+        "other.onLink = field.onSubmit\n"
+        "Orrin.Object.DestroyImmediate(field.sceneObject)\n"
+        "other.onLink:Invoke('u')\n"
+        "count = other.onLink:GetListenerCount()");
+    EXPECT_EQ(Eval("count"), "0");
 
     Lua("line = Orrin.SceneObject('U'):AddComponent(Dorva.UIUnderline)\n"
         "line.type = 1; line.horExpand = 3\n"
