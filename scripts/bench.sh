@@ -14,14 +14,20 @@ if [[ ${#programs[@]} -eq 0 ]]; then
     echo "bench: no bench_* programs under $build" >&2
     exit 1
 fi
+failed=()
 for program in "${programs[@]}"; do
     name=$(basename "$program")
     if [[ -n "${BENCH_ONLY:-}" && " $BENCH_ONLY " != *" $name "* ]]; then
         continue
     fi
     echo "bench: $name"
-    "$program" --benchmark_format=json --benchmark_out="$work/$name.json" \
-        --benchmark_out_format=json ${BENCH_ARGS:-} >/dev/null
+    # A program that fails is named in the table, and the others still run.
+    if ! "$program" --benchmark_format=json --benchmark_out="$work/$name.json" \
+        --benchmark_out_format=json ${BENCH_ARGS:-} >/dev/null; then
+        echo "bench: $name failed" >&2
+        failed+=("$name")
+        continue
+    fi
     python3 - "$work/$name.json" "$name" "$work/ratios.tsv" <<'PY'
 import json, sys
 ratios = open(sys.argv[3], "a")
@@ -86,3 +92,7 @@ for key in sorted(set(goals) | set(measured)):
     verdict = "" if ratio is None or goal is None else ("ok" if ratio <= goal else "OVER")
     print(f"| {key[0]:<18} | {key[1]:<28} | {shown:>6} | {goal if goal is not None else '-':>5} | {verdict:<4} | {what}")
 PY
+if [[ ${#failed[@]} -gt 0 ]]; then
+    echo "bench: failed: ${failed[*]}" >&2
+    exit 1
+fi

@@ -5,6 +5,10 @@
 #
 #     scripts/long-run.sh DORVA [FRAMES] [OUT]      FRAMES 100000 by default; SEED sets the touches
 set -euo pipefail
+if [[ $# -lt 1 ]]; then
+    echo "usage: scripts/long-run.sh DORVA [FRAMES] [OUT]" >&2
+    exit 2
+fi
 dorva="$1"
 frames="${2:-100000}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
