@@ -163,9 +163,10 @@ TEST_F(WebRequestTest, CallbackMaySendTheNextRequest) {
 }
 
 TEST_F(WebRequestTest, ASlowSteadyDownloadOutlivesItsTimeout) {
-    // Thirty pieces a tenth of a second apart: three seconds in all, and never near a second
-    // silent, even on a busy machine.
-    constexpr int pieces = 30;
+    // Forty pieces a tenth of a second apart: four seconds in all, twice the time-out, and never
+    // near it silent. The transfer library measures speed a second at a time, so a time-out of
+    // one second would sit on its granularity.
+    constexpr int pieces = 40;
     Testing::LoopbackServer server([](int socket) {
         HttpRequestSeen seen;
         if (!Testing::LoopbackServer::ReadRequest(socket, seen)) {
@@ -182,7 +183,7 @@ TEST_F(WebRequestTest, ASlowSteadyDownloadOutlivesItsTimeout) {
         }
     });
     auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(server.port()) + "/big");
-    request->setTimeout(1);
+    request->setTimeout(2);
     request->Send();
     RunUntilDone(request, 10);
     ASSERT_TRUE(request->isDone());

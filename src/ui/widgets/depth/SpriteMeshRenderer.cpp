@@ -214,7 +214,11 @@ Orrin::SkinnedMeshRenderer& SpriteMeshRenderer::cachedRenderer() {
 }
 
 void SpriteMeshRenderer::Awake() {
-    PushOrder();
+    // A renderer made here takes the mesh's own order; one that exists keeps the order it
+    // has, which a depth component above may have given it before this mesh woke.
+    if (sceneObject().alive()) {
+        cachedRenderer();
+    }
     Refresh();
 }
 

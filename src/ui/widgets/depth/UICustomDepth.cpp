@@ -43,12 +43,22 @@ void UICustomDepth::UpdateSortLayer() {
             renderer->setSortingOrder(order);
         }
     }
+    std::vector<SpriteMeshRenderer*> meshes;
     if (!isBone) {
+        // Sprite meshes that have not woken have no renderer yet: they take the order
+        // themselves and pass it on to the renderers they make. Children of an object being
+        // switched on are still off when its enable runs, so they are looked for too.
+        if (!isUI) {
+            sceneObject().GetComponentsInChildren(meshes, /*includeInactive=*/true);
+            for (SpriteMeshRenderer* mesh : meshes) {
+                mesh->setSortingLayerName(sortLayerName);
+                mesh->setSortingOrder(order);
+            }
+        }
         return;
     }
     // Entries of destroyed sprite meshes go, so the map does not grow with churned art.
     std::erase_if(boneDic, [](const BoneOrder& entry) { return !entry.mesh; });
-    std::vector<SpriteMeshRenderer*> meshes;
     sceneObject().GetComponentsInChildren(meshes);
     for (SpriteMeshRenderer* mesh : meshes) {
         auto seen = std::find_if(boneDic.begin(), boneDic.end(), [mesh](const BoneOrder& entry) {

@@ -5,6 +5,7 @@
 #include "host/render/Renderer.h"
 #include "host/render/SortingLayer.h"
 #include "host/ui/Canvas.h"
+#include "ui/widgets/depth/SpriteMeshRenderer.h"
 
 #include <vector>
 
@@ -42,5 +43,15 @@ void UIDepth::Go() {
             renderer->setSortingLayerID(layer);
         }
         renderer->setSortingOrder(order);
+    }
+    // A sprite mesh that has not woken has no renderer yet: it takes the order itself, and
+    // passes it on to the renderer it makes.
+    std::vector<SpriteMeshRenderer*> meshes;
+    sceneObject().GetComponentsInChildren(meshes, /*includeInactive=*/true);
+    for (SpriteMeshRenderer* mesh : meshes) {
+        if (!sortingLayerName.empty()) {
+            mesh->setSortingLayerName(sortingLayerName);
+        }
+        mesh->setSortingOrder(order);
     }
 }

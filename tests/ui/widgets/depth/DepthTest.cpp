@@ -153,6 +153,35 @@ TEST_F(DepthTest, AnOrderGivenToASpriteMeshsRendererOutlastsItsChanges) {
     EXPECT_EQ(arm.cachedRenderer().sortingOrder(), 2) << "its own order, set again, wins";
 }
 
+TEST_F(DepthTest, SpriteMeshesThatWakeAfterTheirDepthTakeItsOrder) {
+    // Hidden art: its mesh wakes only when shown, after the depth was applied.
+    auto* art = new SceneObject("Art");
+    SceneObject& hiddenObject = Child(*art, "Hidden");
+    hiddenObject.SetActive(false);
+    auto& hidden = hiddenObject.AddComponent<SpriteMeshRenderer>();
+    auto& depth = art->AddComponent<UIDepth>();
+    depth.isUI = false;
+    depth.order = 8;
+    // A fresh copy under a custom depth: the parent's enable runs before its children wake.
+    auto* crowd = new SceneObject("Crowd");
+    crowd->SetActive(false);
+    auto& custom = crowd->AddComponent<UICustomDepth>();
+    custom.isUI = false;
+    custom.order = 6;
+    auto& leg = Child(*crowd, "Leg").AddComponent<SpriteMeshRenderer>();
+    Frames(1);
+    SceneObject& copy = static_cast<SceneObject&>(*Object::Instantiate(*crowd));
+    copy.SetActive(true);
+    hiddenObject.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(hidden.cachedRenderer().sortingOrder(), 8);
+    auto* copied = copy.transform().Find("Leg")->sceneObject().GetComponent<SpriteMeshRenderer>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->cachedRenderer().sortingOrder(), 6);
+    crowd->SetActive(true);
+    EXPECT_EQ(leg.cachedRenderer().sortingOrder(), 6);
+}
+
 TEST_F(DepthTest, ParticleLayoutStretchesOnlyTheWidthToTheScreensShape) {
     Screen::SetResolution(2340, 1080, true);
     auto* root = new SceneObject("Effects");
