@@ -76,7 +76,10 @@ void PushTyped(lua_State* state, Orrin::Mortal* object, Orrin::Object* host,
     // An object that no state holds a handle to has no slot yet.
     if (block.scriptSlot != 0) {
         lua_rawgeti(state, -1, block.scriptSlot);
-        if (auto* box = static_cast<ObjectBox*>(lua_touserdata(state, -1))) {
+        auto* box = static_cast<ObjectBox*>(lua_touserdata(state, -1));
+        // A handle a script emptied by calling its finalizer by hand stays in the table until
+        // it is collected: it is no handle to give out.
+        if (box && box->cls != nullptr && box->ref.lifeBlock() == &block) {
             if (box->cls != cls) {
                 // The object changed class in place (a transform that became a rect transform).
                 box->SetClass(cls);

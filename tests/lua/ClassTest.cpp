@@ -172,6 +172,14 @@ TEST_F(ScriptBindingTest, AHandleCollectedAndItsObjectFreedIsNeverHandedToAnothe
         Eval<bool>("not rawequal(a, b) and rawequal(a, a:AddComponent(Tests.Gauge).sceneObject)"));
 }
 
+TEST_F(ScriptBindingTest, AHandleEmptiedByItsFinalizerIsNeverGivenOutAgain) {
+    Run("debug.getmetatable(go).__gc(go); again = g.sceneObject");
+    EXPECT_FALSE(Eval<bool>("rawequal(again, go)"));
+    EXPECT_EQ(Eval<std::string>("again.name"), "dial");
+    Run("go = nil; collectgarbage(); collectgarbage()");
+    EXPECT_TRUE(Eval<bool>("rawequal(again, g.sceneObject)"));
+}
+
 TEST_F(ScriptBindingTest, OneFunctionGivesOneCallbackThatAddsAndRemoves) {
     Run("hits = {}; f = function(o) hits[#hits + 1] = 'f' .. o.name end;"
         "h = function(o) hits[#hits + 1] = 'h' end;"

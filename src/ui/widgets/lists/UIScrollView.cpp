@@ -392,7 +392,9 @@ void UIScrollView::AddCell(int page, int entry) {
     }
     m_ActiveCells.emplace_back(cell);
     cell->cellIndex = page;
-    cell->dataIndex = m_Loop ? (entry == 0 ? dataCount() : entry) - 1 : entry;
+    // In loop mode entry 0 is the copy of the last item and the last entry the copy of the
+    // first: both show a real item, so the index wraps rather than running one past the end.
+    cell->dataIndex = m_Loop ? (entry + dataCount() - 1) % std::max(dataCount(), 1) : entry;
     cell->active = true;
     cell->transform().SetParent(m_Container.TryGet(), false);
     cell->transform().setLocalScale({1, 1, 1});

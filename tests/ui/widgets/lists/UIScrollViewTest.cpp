@@ -98,6 +98,21 @@ TEST_F(UIScrollViewTest, ALoopWrapsToTheRealItems) {
     Swipe(pager, 25);  // to the copy of the last item
     EXPECT_EQ(pager.scrollIndex(), 2);
     EXPECT_EQ(pager.scrollPosition(), 300.0f) << "jumped to the real last item";
+    // An immediate jump to item 0 from the last rests on the copy of item 0 at the end.
+    pager.JumpTo(2);
+    Frames(2);
+    pager.JumpTo(0);
+    Frames(2);
+    ASSERT_EQ(pager.pageIndex(), 4);
+    int shown = 0;
+    for (const auto& ref : pager.activeCells()) {
+        if (UIScrollViewCell* cell = ref.TryGet(); cell && cell->cellIndex == 4) {
+            EXPECT_EQ(cell->dataIndex, 0);
+            EXPECT_EQ(pager.GetData(cell).AsInteger(), 0);
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 1);
 
     UIScrollView& empty = Make(0, true);
     Swipe(empty, -25);
