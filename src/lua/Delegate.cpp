@@ -117,8 +117,13 @@ struct CallbackTag {};
 
 std::shared_ptr<void> CallbackFromBox(lua_State* L, int index, std::type_index type) {
     const ClassInfo* cls = BoxClass(L, index);
-    if (cls == nullptr || cls->kind != BoxKind::Shared) {
+    // A userdata that is none of ours refers to no object: no callback.
+    if (cls == nullptr) {
         return nullptr;
+    }
+    if (cls->kind != BoxKind::Shared) {
+        Orrin::Throw(Orrin::ErrorKind::InvalidCast,
+                     fmt::format("a callback was expected, not {}", cls->name));
     }
     const ClassInfo* expected = Runtime::Of(L).CallbackClass(type);
     if (cls != expected) {

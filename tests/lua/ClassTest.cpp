@@ -139,6 +139,7 @@ TEST_F(ScriptBindingTest, BadInputBecomesAScriptError) {
         {"Tests.Gauge()", "Can't new this object"},
         {"g.onClick = 5", "expect valid Delegate"},
         {"g.onClick = {'+=', 5}", "function expected"},
+        {"g.onClick = go", "a callback was expected, not Orrin.SceneObject"},
         {"local x = g.onClick", "can only be assigned"},
         {"g.nothing = 1", "has no writable member nothing"},
         {"g.Add(io.stdout, 1, 2, 3)", "arg 1 is not type of Tests.Gauge"},
