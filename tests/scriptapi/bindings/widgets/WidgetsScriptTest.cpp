@@ -68,4 +68,10 @@ TEST_F(WidgetsScriptTest, ScriptsPlaceTheScrollerAndHearItsListsOnly) {
     EXPECT_EQ(Eval("s.normalizedPosition"), "0.0");
     EXPECT_EQ(Eval("s.m_Dragging"), "false");
     EXPECT_EQ(EvalInt("heard"), 0) << "the scroller raises its event never";
+    // A script may forward a drag to it.
+    Lua("e = Orrin.EventSystems.PointerEventData(); e.position = Orrin.Vector2(50, 50)\n"
+        "s:OnInitializePotentialDrag(e); s:OnBeginDrag(e); dragging = s.m_Dragging\n"
+        "s:OnDrag(e); s:OnScroll(e); s:OnEndDrag(e)");
+    EXPECT_EQ(Eval("dragging"), "true");
+    EXPECT_EQ(Eval("s.m_Dragging"), "false");
 }
