@@ -49,7 +49,8 @@ int Main(int argc, char** argv) {
     CLI::App* playCommand = app.add_subcommand("play", "Play a game folder or package.");
     playCommand->add_option("game", play.game, "The game folder or package")->required();
     playCommand->add_flag("--headless", play.headless,
-                          "No display and no sound device; time steps by exactly 1/30 s");
+                          "No display and no sound device; time steps by exactly 1/30 s "
+                          "and the calendar starts at 2026-01-01 00:00 UTC");
     playCommand->add_option("--frames", frames, "Stop after this many frames")
         ->check(CLI::Range(1, 1 << 30).description("").name("a positive number of frames"));
     playCommand->add_option("--size", size, "The window or render size, WxH (1280x720)");
