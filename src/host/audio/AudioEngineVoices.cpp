@@ -156,10 +156,15 @@ PlayingId AudioEngine::PostEvent(std::string_view eventName, SceneObject* object
                 used += other->stream ? other->stream->charge : 0;
             }
             std::string fileName = entry.name + ".wem";
-            std::string located = m_state->locator ? m_state->locator(fileName) : std::string();
-            std::filesystem::path path = located.empty()
-                                             ? std::filesystem::path(ref.bank->folder) / fileName
-                                             : std::filesystem::path(located);
+            // The locator's copy when it is there, else the one beside the bank, as for banks.
+            std::filesystem::path path = std::filesystem::path(ref.bank->folder) / fileName;
+            if (m_state->locator) {
+                std::error_code missing;
+                if (std::string located = m_state->locator(fileName);
+                    !located.empty() && std::filesystem::is_regular_file(located, missing)) {
+                    path = located;
+                }
+            }
             auto stream = std::make_unique<StreamState>();
             try {
                 stream->file = std::make_unique<AudioFileStream>(path.string());

@@ -68,7 +68,11 @@ TEST_F(AudioBankLoadingTest, TheFileLocatorIsAskedBeforeTheBasePaths) {
         engine().UnloadAllBanks();
         engine().SetFileLocator([&](std::string_view file) -> std::string {
             if (!located) {
-                return file == "Jingle.bnk" ? (later / "missing.bnk").string() : "";
+                // Names of files that are not there: the base paths and the bank's own folder
+                // answer instead.
+                return file == "Jingle.bnk" ? (later / "missing.bnk").string()
+                       : file == "j.wem"    ? (later / "missing.wem").string()
+                                            : "";
             }
             return file == "Jingle.bnk" ? (later / "Jingle,3.bnk").string()
                    : file == "j.wem"    ? (later / "j,3.wem").string()
