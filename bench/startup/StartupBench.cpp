@@ -38,7 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kEntryLine = "the entry module is running";
 constexpr double kFrameGoalSeconds = 0.033 / 10;
-constexpr int kScreens = 4;
+constexpr int kScreens = 13;  // the tour's screens, in its order
 constexpr int kScreenFrames = 100;
 
 struct Run {
@@ -225,7 +225,9 @@ void FrameApartFromDrawing(benchmark::State& state) {
         games.Walk(games.withJava, games.root / "frames.tsv");
         // A screen is steady in the second half of its frames: the line that ends it.
         double worst = 0;
-        const char* names[kScreens] = {"controls", "chat", "lobby", "world"};
+        const char* names[kScreens] = {"login",    "servers",  "lobby",    "bag",   "chat",
+                                       "shop",     "tutorial", "language", "world", "hot_update",
+                                       "controls", "routines", "sounds"};
         for (const auto& row : ReadStats(games.root / "frames.tsv")) {
             const int frame = static_cast<int>(row.at("frame"));
             if (frame % kScreenFrames != 0 || frame / kScreenFrames > kScreens) {
