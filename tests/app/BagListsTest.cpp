@@ -25,6 +25,7 @@ std::string SampleFile(const std::string& path) {
 class BagListsTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/BagLists.lua", SampleFile("Lua/Sample/BagLists.lua"));
         AddFile("Assets/ResourcesAB/UI/BagLists.prefab",
                 SampleFile("Assets/ResourcesAB/UI/BagLists.prefab"));

@@ -21,6 +21,7 @@ std::string SampleFile(const std::string& path) {
 class RoutinesScreenTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
+        AddFile("Lua/Sample/Kit.lua", SampleFile("Lua/Sample/Kit.lua"));
         AddFile("Lua/Sample/RoutinesScreen.lua", SampleFile("Lua/Sample/RoutinesScreen.lua"));
         SetEntry("screen = require('Sample.RoutinesScreen').Open()");
         Boot();

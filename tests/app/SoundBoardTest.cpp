@@ -45,9 +45,9 @@ int HeardFrames(const std::vector<float>& samples) {
 class SoundBoardTest : public Dorva::Testing::ClientFixture {
 protected:
     void SetUp() override {
-        for (const char* file :
-             {"Lua/Sample/SoundBoard.lua", "Assets/ResourcesAB/UI/SoundBoard.prefab",
-              "SoundBanks/UI.json", "SoundBanks/click.wav"}) {
+        for (const char* file : {"Lua/Sample/Kit.lua", "Lua/Sample/SoundBoard.lua",
+                                 "Assets/ResourcesAB/UI/SoundBoard.prefab", "SoundBanks/UI.json",
+                                 "SoundBanks/click.wav"}) {
             AddFile(file, SampleFile(file));
         }
         Boot();

@@ -12,6 +12,7 @@
 -- screen is laid out for 1280 x 720: the grid on the left, then the list, then the feed above
 -- the curve table; nothing but the grid reaches below 84 pixels, where the tour's bar sits at
 -- the bottom right.
+local Kit = require("Sample.Kit")
 local BagLists = {}
 
 local kItems = 10000
@@ -26,18 +27,8 @@ function BagLists.TextOf(item)
     return string.format("#%d %s", item.id, item.name)
 end
 
-local function EnsureEventSystem()
-    local EventSystems = Orrin.EventSystems
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
-end
-
 function BagLists.Open()
-    EnsureEventSystem()
+    Kit.EventSystem()
     local template = Dorva.Assets.LoadAsset("UI/BagLists", Orrin.SceneObject)
     if not template then
         error("BagLists: the template UI/BagLists is not in the package")

@@ -25,14 +25,19 @@ function Kit.Stretch(rect, inset)
     rect.offsetMax = Orrin.Vector2(-inset, -inset)
 end
 
--- A screen-space canvas laid out for 1280 by 720 and scaled by the screen's height, drawn over
--- canvases of a lower `order`, with the event system that its controls need.
-function Kit.Canvas(name, order)
+-- The event system that controls need, made once: a screen that finds one uses it.
+function Kit.EventSystem()
     if not Orrin.EventSystems.EventSystem.current then
         local events = Orrin.SceneObject("EventSystem")
         events:AddComponent(Orrin.EventSystems.EventSystem)
         events:AddComponent(Orrin.EventSystems.StandaloneInputModule)
     end
+end
+
+-- A screen-space canvas laid out for 1280 by 720 and scaled by the screen's height, drawn over
+-- canvases of a lower `order`, with the event system that its controls need.
+function Kit.Canvas(name, order)
+    Kit.EventSystem()
     local root = Orrin.SceneObject(name)
     root:AddComponent(Orrin.RectTransform)
     local canvas = root:AddComponent(UI.Canvas)

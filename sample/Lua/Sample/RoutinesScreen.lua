@@ -1,8 +1,8 @@
 -- A countdown run by a routine on the framework's host: it ticks once a second from 5 to the
 -- launch. "Stop" ends the routine where it is, "Restart" starts a new one. Below, two answers
 -- of the utility facade: the platform, and the digest of a text.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local RoutinesScreen = {}
 
@@ -40,17 +40,8 @@ local function Button(parent, text, x, y)
     return button
 end
 
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
-end
-
 function RoutinesScreen.Open()
-    EnsureEventSystem()
+    Kit.EventSystem()
     local screen = {}
     local root = Orrin.SceneObject("Routines Screen")
     root:AddComponent(Orrin.RectTransform)

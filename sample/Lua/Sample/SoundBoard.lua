@@ -1,22 +1,13 @@
 -- A small sound board over the middle of the screen: two buttons whose template gives each its
 -- click sound, played by the sound manager from the sample's own bank (SoundBanks/UI.json,
 -- built by the packer). The status line names the button heard last.
+local Kit = require("Sample.Kit")
 local UI = Orrin.UI
-local EventSystems = Orrin.EventSystems
 
 local SoundBoard = {}
 
-local function EnsureEventSystem()
-    if EventSystems.EventSystem.current then
-        return
-    end
-    local object = Orrin.SceneObject("EventSystem")
-    object:AddComponent(EventSystems.EventSystem)
-    object:AddComponent(EventSystems.StandaloneInputModule)
-end
-
 function SoundBoard.Open()
-    EnsureEventSystem()
+    Kit.EventSystem()
     -- Sound starts once for the whole game; starting it again does nothing. Other screens'
     -- buttons that carry a click sound (the lobby's bag button) are heard from then on.
     SoundMgr.Startup()
